@@ -1,0 +1,27 @@
+#pragma once
+// What the window's logic needs from whatever shows it: the file dialogs, the
+// message box and a chance to repaint. The Qt window, the batch tool and the
+// tests each provide one.
+#include <optional>
+#include <string>
+
+#include "text/text.h"
+
+namespace zemri {
+
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+
+    // OpenDialog1: the chosen file name, or nothing when cancelled.
+    virtual std::optional<std::string> OpenFileDialog() = 0;
+    // SaveDialog1 with its default extension ("csv", "log", "fim"): the chosen
+    // file name, or nothing when cancelled. No question before replacing.
+    virtual std::optional<std::string> SaveFileDialog(const Text& defaultExt) = 0;
+    // A message box with this title and text.
+    virtual void ShowMessage(const Text& title, const Text& text) = 0;
+    // Lets the window handle its pending messages once (repaints).
+    virtual void ProcessMessages() {}
+};
+
+}  // namespace zemri

@@ -1,0 +1,102 @@
+// The reinforcement passes: each holds one rule list up against the current
+// plant situation, counts agreements and contradictions in the lines, and
+// moves a rule that crosses a limit.
+#include <tuple>
+
+#include "form/form1.h"
+
+namespace zemri {
+
+namespace {
+
+// Result code of a visit: 1 agreement, 2 contradiction, 0 when the line's
+// actuator value is none of the plant's actuator values.
+int Judge(const Plant& plant, const Text& v) {
+    const int value = plant.FindValue(Plant::kActuator, v);
+    if (value < 0) return 0;
+    return plant.IsSelected(Plant::kActuator, value) ? 1 : 2;
+}
+
+}  // namespace
+
+int TForm1::RuleOkorNot(int mode) {
+    int result = 0;
+    const int n = Memo2.Count();
+    for (int i = 0; i <= n; ++i) {
+        const Text line = Memo2.Get(i);
+        const Text ruleText = RuleText(line, RuleKind::Active);
+        int ativ = 0, exc = 0;
+        if (!line.empty()) std::tie(ativ, exc) = RuleCounters(line, RuleKind::Active);
+        const int verdict = Judge(plant, RuleAction(ruleText));
+        if (verdict == 0) continue;
+        result = verdict;
+        if (mode != 0) continue;
+        if (verdict == 1) {
+            if (ativ + 1LL > TextToInt(Edit4)) continue;  // at the ceiling T
+            const Text updated = ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " +
+                                 IntToText(exc);
+            Memo2.Replace(i, updated);
+            Trace(";;" + updated);
+        } else if (exc + 1LL <= TextToInt(Edit5)) {
+            const Text updated = ruleText + ", ativ " + IntToText(ativ) + ", exc " +
+                                 IntToText(exc + 1LL);
+            Memo2.Replace(i, updated);
+            Trace(";;" + updated);
+        } else {
+            // Demotion to a new embryonic rule.
+            const Text body = ruleText.empty() ? Text() : ruleText.substr(1);
+            ++EmbryonicCreated;
+            Memo2.Delete(i);
+            Memo7.Add("*" + body + ", ok 0, nok 0");
+            Trace(";*" + body + ", ok 0, nok 0;");
+            ++ActiveDiscarded;
+            Memo9.Add("Exc. maior que > " + Edit5 + " > " + ruleText + ", ativ " +
+                      IntToText(ativ) + ", exc " + IntToText(exc + 1LL));
+        }
+    }
+    return result;
+}
+
+int TForm1::RuleOkorNotEmb(int mode) {
+    int result = 0;
+    const int n = Memo7.Count();
+    for (int i = 0; i <= n; ++i) {
+        const Text line = Memo7.Get(i);
+        const Text ruleText = RuleText(line, RuleKind::Embryonic);
+        int ok = 0, nok = 0;
+        if (!line.empty()) std::tie(ok, nok) = RuleCounters(line, RuleKind::Embryonic);
+        const int verdict = Judge(plant, RuleAction(ruleText));
+        if (verdict == 0) continue;
+        result = verdict;
+        if (mode != 0) continue;
+        const Text body = ruleText.empty() ? Text() : ruleText.substr(1);
+        if (verdict == 1) {
+            if (ok + 1LL <= TextToInt(Edit2)) {
+                const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
+                                     IntToText(nok);
+                Memo7.Replace(i, updated);
+                Trace(";" + updated + ";");
+            } else {
+                // Promotion to an active rule.
+                Memo7.Delete(i);
+                ++ActiveCreated;
+                Memo2.Add(" " + body + ", ativ 0, exc 0");
+                Trace(";;*" + body + ", ativ 0, exc 0");
+            }
+        } else if (nok + 1LL <= TextToInt(Edit3)) {
+            const Text updated = ruleText + ", ok " + IntToText(ok) + ", nok " +
+                                 IntToText(nok + 1LL);
+            Memo7.Replace(i, updated);
+            Trace(";" + updated + ";");
+        } else {
+            // Discard; no trace line.
+            Memo7.Delete(i);
+            ++EmbryonicDiscarded;
+            Memo8.Add("Nok. maior que > " + Edit3 + " > " + ruleText + ", ok " + IntToText(ok) +
+                      ", nok " + IntToText(nok + 1LL));
+        }
+    }
+    return result;
+}
+
+}  // namespace zemri
