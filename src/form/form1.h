@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "form/form_host.h"
+#include "learning/program_launcher.h"
 #include "plant/plant.h"
 #include "text/text.h"
 #include "text/text_list.h"
@@ -70,6 +71,8 @@ public:
     int ActiveDiscarded = 0;
 
     const std::string& ProgramDir() const { return programDir_; }
+    // The launcher of the outside programs; tests put a stand-in here.
+    void SetProgramLauncher(ProgramLauncher& launcher) { launcher_ = &launcher; }
     FormHost& Host() { return host_; }
 
     // Runs one operator action to its end. A platform failure stops it and is
@@ -167,6 +170,7 @@ private:
 
     FormHost& host_;
     std::string programDir_;
+    ProgramLauncher* launcher_ = &SystemProgramLauncher();
 };
 
 }  // namespace zemri
