@@ -1,0 +1,136 @@
+#include "data_reader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "file_text.h"
+#include "input_error.h"
+#include "name_scanner.h"
+
+namespace zemri::learner {
+
+namespace {
+
+// Finds discrete value codes fast: a plain scan for short value lists, a
+// hash table for long ones.
+class ValueIndex {
+ public:
+  explicit ValueIndex(const Attribute& attribute) : attribute_(&attribute) { rebuild(); }
+
+  ValueNo find(const std::string& name) const {
+    if (table_.empty()) return attribute_->findValue(name);
+    auto it = table_.find(name);
+    return it == table_.end() ? kUnknownValue : it->second;
+  }
+  void added() {
+    if (!table_.empty() || attribute_->valueCount() > kScanLimit) {
+      table_.emplace(attribute_->values.back(), attribute_->valueCount());
+      if (table_.size() != attribute_->values.size()) rebuild();
+    }
+  }
+
+ private:
+  static constexpr int kScanLimit = 16;
+  void rebuild() {
+    table_.clear();
+    if (attribute_->valueCount() <= kScanLimit) return;
+    for (int v = attribute_->valueCount(); v >= 1; --v) table_[attribute_->valueName(v)] = v;
+  }
+  const Attribute* attribute_;
+  std::unordered_map<std::string, ValueNo> table_;
+};
+
+std::string quoted(const std::string& s) { return "'" + printable(s) + "'"; }
+
+}  // namespace
+
+DataSet parseData(std::string_view text, const std::string& file, Names& names) {
+  const int attributes = names.attributeCount();
+  NameScanner scanner(text, file);
+  DataSet data(attributes);
+  std::vector<ValueIndex> index;
+  index.reserve(static_cast<std::size_t>(attributes));
+  for (const Attribute& a : names.attributes) index.emplace_back(a);
+  std::vector<AttValue> row(static_cast<std::size_t>(attributes));
+  std::string name;
+
+  while (scanner.next(name)) {
+    const long caseLine = scanner.line();
+    const std::size_t caseNo = data.size() + 1;
+    auto fail = [&](long line, const std::string& what) {
+      throw InputError(file, line, "case " + std::to_string(caseNo) + ": " + what);
+    };
+    for (int att = 0; att <= attributes; ++att) {
+      if (att > 0) {
+        int d = scanner.delimiter();
+        if (d != ',' && d != ':') {
+          if (scanner.endedLine()) {
+            fail(caseLine, "only " + std::to_string(att) + " value" + (att == 1 ? "" : "s") + " on the line, expected " +
+                               std::to_string(attributes) + " attribute values and the class");
+          }
+          fail(scanner.line(), "expected ',' after value " + quoted(name));
+        }
+        if (!scanner.next(name)) {
+          fail(scanner.currentLine(), "unexpected end of file after " + std::to_string(att) + " values");
+        }
+      }
+      if (att == attributes) break;
+      const Attribute& attribute = names.attributes[static_cast<std::size_t>(att)];
+      AttValue& value = row[static_cast<std::size_t>(att)];
+      if (attribute.isIgnored()) {
+        value.discrete = kUnknownValue;
+      } else if (attribute.isContinuous()) {
+        if (name == "?") {
+          value.continuous = kUnknownContinuous;
+        } else {
+          char* end = nullptr;
+          errno = 0;
+          double v = std::strtod(name.c_str(), &end);
+          float f = static_cast<float>(v);
+          if (name.empty() || end != name.c_str() + name.size()) {
+            fail(scanner.line(), "value " + quoted(name) + " of attribute " + printable(attribute.name) +
+                                     " is not a number");
+          }
+          if (!std::isfinite(f)) {
+            fail(scanner.line(), "value " + quoted(name) + " of attribute " + printable(attribute.name) +
+                                     " is not a finite number");
+          }
+          value.continuous = f;
+        }
+      } else if (name == "?") {
+        value.discrete = kUnknownValue;
+      } else {
+        ValueNo v = index[static_cast<std::size_t>(att)].find(name);
+        if (v == kUnknownValue) {
+          Attribute& growing = names.attributes[static_cast<std::size_t>(att)];
+          if (growing.kind != AttributeKind::DiscreteCollected) {
+            fail(scanner.line(), "value " + quoted(name) + " of attribute " + printable(attribute.name) +
+                                     " is not declared");
+          }
+          if (name.empty()) fail(scanner.line(), "empty value for attribute " + printable(attribute.name));
+          if (growing.valueCount() >= growing.maxValues) {
+            fail(scanner.line(), "too many values for attribute " + printable(attribute.name) + " (at most " +
+                                     std::to_string(growing.maxValues) + "): " + quoted(name));
+          }
+          growing.values.push_back(name);
+          index[static_cast<std::size_t>(att)].added();
+          v = growing.valueCount();
+        }
+        value.discrete = v;
+      }
+    }
+    ClassNo cls = names.findClass(name);
+    if (cls < 0) fail(scanner.line(), "class " + quoted(name) + " is not in the class list");
+    if (!scanner.endedLine()) {
+      fail(scanner.line(), "more than " + std::to_string(attributes) + " attribute values and the class on the line");
+    }
+    data.add(row.data(), cls);
+  }
+  if (data.empty()) throw InputError(file, 0, "no cases");
+  return data;
+}
+
+DataSet readDataFile(const std::string& path, Names& names) { return parseData(readFileText(path), path, names); }
+
+}  // namespace zemri::learner

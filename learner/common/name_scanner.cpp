@@ -1,0 +1,104 @@
+#include "name_scanner.h"
+
+#include <cstdio>
+
+#include "input_error.h"
+
+namespace zemri::learner {
+
+namespace {
+bool isBlank(int c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+}  // namespace
+
+NameScanner::NameScanner(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
+
+int NameScanner::get() {
+  if (pos_ >= text_.size()) return kEnd;
+  int c = static_cast<unsigned char>(text_[pos_++]);
+  if (c == '\n') ++line_;
+  return c;
+}
+
+void NameScanner::skipComment() {
+  int c;
+  do {
+    c = get();
+  } while (c != '\n' && c != kEnd);
+}
+
+void NameScanner::checkByte(int c) const {
+  if ((c < 0x20 && c != '\t') || c == 0x7f) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", c);
+    throw InputError(file_, line_, std::string("unexpected byte ") + hex + " (binary data?)");
+  }
+}
+
+bool NameScanner::next(std::string& name) {
+  name.clear();
+  int c;
+  for (;;) {
+    c = get();
+    if (c == '|') {
+      skipComment();
+    } else if (!isBlank(c)) {
+      break;
+    }
+  }
+  if (c == kEnd) {
+    delimiter_ = kEnd;
+    return false;
+  }
+  nameLine_ = line_;
+
+  while (c != ':' && c != ',' && c != '\n' && c != '|' && c != kEnd) {
+    if (c == '.') {
+      c = get();
+      if (c == '|' || isBlank(c) || c == kEnd) break;
+      name += '.';
+    }
+    if (c == '\\') {
+      c = get();
+      if (c == kEnd) break;
+    }
+    checkByte(c);
+    name += static_cast<char>(c);
+    if (c == ' ') {
+      while ((c = get()) == ' ') {
+      }
+    } else {
+      c = get();
+    }
+  }
+  if (c == '|') {
+    skipComment();
+    c = '\n';
+  }
+  delimiter_ = c;
+
+  std::size_t end = name.size();
+  while (end > 0 && isBlank(static_cast<unsigned char>(name[end - 1]))) --end;
+  name.resize(end);
+  return true;
+}
+
+bool NameScanner::endedLine() {
+  if (delimiter_ == '\n' || delimiter_ == kEnd) return true;
+  if (!isBlank(delimiter_)) return false;
+  for (;;) {
+    int c = peek();
+    if (c == ' ' || c == '\t' || c == '\r') {
+      get();
+    } else if (c == '\n' || c == kEnd) {
+      get();
+      return true;
+    } else if (c == '|') {
+      skipComment();
+      return true;
+    } else {
+      return false;
+    }
+  }
+}
+
+}  // namespace zemri::learner
