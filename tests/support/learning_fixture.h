@@ -1,0 +1,62 @@
+#pragma once
+// A TForm1 whose working directory is a scratch folder and whose program
+// folder holds stand-in learner programs written by the test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form/form1.h"
+#include "support/fake_host.h"
+#include "support/scratch_dir.h"
+
+namespace zemri::testing {
+
+class LearningTest : public ::testing::Test {
+protected:
+    ScratchDir scratch;
+    std::filesystem::path programs = scratch.path() / "programs";
+    FakeHost host;
+    TForm1 form{host, programs.string()};
+
+    // The stand-in learner: prints a line and records its call in calls.log.
+    void InstallLearner() {
+        ScratchDir::WriteScript(programs / "c4.5",
+                                "echo \"c4.5 $*\" >> calls.log\n"
+                                "echo \"Read $(wc -l < quarto.data) cases\"\n");
+    }
+    // The stand-in rule generator: prints the given output verbatim.
+    void InstallRuleGenerator(const std::string& output) {
+        std::filesystem::create_directories(programs);
+        std::ofstream(programs / "rules.txt", std::ios::binary) << output;
+        ScratchDir::WriteScript(programs / "c4.5rules",
+                                "echo \"c4.5rules $*\" >> calls.log\n"
+                                "cat \"$(dirname \"$0\")/rules.txt\"\n");
+    }
+    void Set(const std::string& group, const std::string& value) {
+        const int g = form.plant.FindGroup(group);
+        form.plant.Select(g, form.plant.FindValue(g, value));
+    }
+    bool Press() {
+        return form.RunOperatorAction([&] { form.Button1Click(); });
+    }
+    std::string Calls() const { return ScratchDir::Read(scratch.path() / "calls.log"); }
+    static std::vector<std::string> Lines(const TextList& list) { return list.Lines(); }
+};
+
+// A rule generator's output in its layout, with LF line ends as our
+// programs print them.
+inline std::string RuleOutput(const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
+    std::string out = "Read 20 cases (6 attributes) from quarto\n\nFinal rules from tree 0:\n\n";
+    int number = 1;
+    for (const auto& [conditions, cls] : rules) {
+        out += "Rule " + std::to_string(number++) + ":\n";
+        for (const auto& c : conditions) out += "    \t" + c + "\n";
+        out += "\t->  class " + cls + "  [70.7%]\n\n";
+    }
+    out += "Default class: B_\n\n\nEvaluation on training data (20 items):\n\n";
+    out += "Rule  Size  Error  Used  Wrong\t          Advantage\n";
+    return out;
+}
+
+}  // namespace zemri::testing
