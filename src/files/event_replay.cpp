@@ -1,0 +1,59 @@
+// The load command of the file panel: clear the screens, replay an event file
+// line by line through the plant's click reactions, then save the trace log
+// and run the final report as the switches say.
+#include "files/event_file_reader.h"
+#include "files/event_line.h"
+#include "form/form1.h"
+
+namespace zemri {
+
+void TForm1::Button4Click() {
+    ZeraTelas();
+    LeArquivo();
+    Panel2Visible = false;
+    if (CheckBox1) SalvaLog();
+    if (CheckBox7) RelatorioFinal();
+}
+
+void TForm1::LeArquivo() {
+    const std::optional<std::string> name = host_.OpenFileDialog();
+    if (!name) return;
+
+    // The file is opened before anything is emptied, so a file that cannot be
+    // opened leaves every list as it was.
+    EventFileReader file(*name);
+
+    ListBox1.Clear();
+    Memo2.Clear();
+    Memo3.Clear();
+    Memo6.Clear();
+    Memo7.Clear();
+    Memo8.Clear();
+    Memo9.Clear();
+
+    Text line;
+    while (file.NextLine(line)) {
+        const EventParts event = CutEventFileLine(line);
+        ListBox1.Add(event.group + ", " + event.value);
+        SetStatusEvents(ListBox1.Count());
+        exec_rule_log(event.group, event.value);
+    }
+}
+
+// A replayed event does exactly what the operator's click on that value does:
+// the value is selected and its reaction runs once, only when the selection
+// changes. A replayed execute press runs the execute operation, whatever its
+// group; recording is paused meanwhile, since the file panel is shown.
+void TForm1::exec_rule_log(const Text& group, const Text& value) {
+    if (value == "Ex") {
+        ExecutaBotao();
+        return;
+    }
+    const int g = plant.FindGroup(group);
+    if (g < 0) return;
+    const int v = plant.FindValue(g, value);
+    if (v < 0) return;
+    SelectValue(g, v);
+}
+
+}  // namespace zemri
