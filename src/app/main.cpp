@@ -1,0 +1,23 @@
+// Zemri+: starts the main window with the form at its defaults.
+#include <QApplication>
+#include <QFile>
+
+#include "app/main_window.h"
+#include "app/qt_form_host.h"
+#include "form/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(zemri::TForm1::kTitle));
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+
+    zemri::app::QtFormHost host;
+    // The learner programs are looked for beside the executable first.
+    zemri::TForm1 form(host, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    zemri::app::MainWindow window(form);
+    host.SetWindow(&window, [&window] { window.RefreshFromForm(); });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The Qt window that draws a TForm1: the plant panel, every list, the five
+// tabs, the popup menu, the three panels and the status line. It holds none
+// of the system's logic. An operator action runs in three steps: what the
+// operator typed goes into the form, the form runs the action, and the window
+// shows what the action changed.
+#include <QMainWindow>
+#include <functional>
+#include <vector>
+
+#include "form/form1.h"
+
+class QLabel;
+class QMenu;
+
+namespace zemri::app {
+
+class ActuatorBox;
+class EventListView;
+class FilePanel;
+class OptionsPanel;
+class PageControl;
+class ReportPanel;
+class SensorBox;
+class TextListView;
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+
+    // One operator action. While one runs (the window repaints during a long
+    // one), further actions are dropped: actions run one at a time, each to
+    // its end.
+    void RunAction(const std::function<void()>& action);
+    // Shows the form's state: plant selection, pictures, panels, settings,
+    // status line and what changed in each list.
+    void RefreshFromForm();
+
+    PageControl* Pages() const { return pages_; }
+    EventListView* EventSequence() const { return listBox1_; }
+    // The view of the list with this component name ("Memo1" to "Memo11").
+    TextListView* View(const QString& componentName) const;
+    QMenu* PopupMenu() const { return popupMenu_; }
+
+private:
+    void BuildFirstTab(QWidget* tab);
+    void BuildLogTab(QWidget* tab, TextList& list, const char* name);
+    void BuildFilesTab(QWidget* tab);
+    void BuildDiscardedTab(QWidget* tab);
+    void BuildPopupMenu();
+    TextListView* AddView(TextList& list, const char* name, const QColor& background,
+                          QWidget* parent);
+    void TakeOperatorInput();
+
+    TForm1& form_;
+    bool busy_ = false;
+
+    PageControl* pages_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    ActuatorBox* actuator_ = nullptr;
+    SensorBox* sensors_ = nullptr;
+    EventListView* listBox1_ = nullptr;
+    std::vector<TextListView*> views_;
+    OptionsPanel* options_ = nullptr;
+    FilePanel* files_ = nullptr;
+    ReportPanel* report_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace zemri::app
