@@ -1,0 +1,117 @@
+#include "batch/batch_options.h"
+
+#include <set>
+
+#include "text/cp1252.h"
+
+namespace zemri::batch {
+
+const char* const kUsage =
+    "usage: zemri-batch [OPTIONS] EVENTFILE\n"
+    "Replays EVENTFILE as the file panel's load command does, in the current\n"
+    "directory, and prints the report view.\n"
+    "\n"
+    "  --set L=TEXT        setting L (Y, Z, Q, T, K, J, W, R.1, R.2) holds TEXT\n"
+    "  --trace             trace switch on\n"
+    "  --trace-log FILE    save the trace log to FILE (needs --trace)\n"
+    "  --sections LIST     report sections, a comma-separated subset of\n"
+    "                      embryonic,active,events,store\n"
+    "  --report-file FILE  save the report to FILE\n"
+    "  --no-report         no report after the replay\n"
+    "  --dump DIR          write every list and state.txt into DIR\n";
+
+namespace {
+
+const char* const kLetters[] = {"Y", "Z", "Q", "T", "K", "J", "W", "R.1", "R.2"};
+
+bool IsLetter(const std::string& letter) {
+    for (const char* known : kLetters)
+        if (letter == known) return true;
+    return false;
+}
+
+// Sets which to the sections named in list; false on an unknown name.
+bool ParseSections(const std::string& list, BatchOptions& options) {
+    size_t at = 0;
+    while (at <= list.size()) {
+        const size_t comma = list.find(',', at);
+        const std::string name =
+            list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (name == "embryonic") {
+            options.embryonic = true;
+        } else if (name == "active") {
+            options.active = true;
+        } else if (name == "events") {
+            options.events = true;
+        } else if (name == "store") {
+            options.store = true;
+        } else if (!(name.empty() && list.empty())) {
+            return false;
+        }
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
+    BatchOptions options;
+    std::set<std::string> seen;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") return HelpWanted{};
+
+        const bool takesValue = arg == "--set" || arg == "--trace-log" || arg == "--sections" ||
+                                arg == "--report-file" || arg == "--dump";
+        const bool isFlag = arg == "--trace" || arg == "--no-report";
+        if (!takesValue && !isFlag) return UsageError{"unknown option " + arg};
+        if (takesValue && i + 1 == args.size()) return UsageError{arg + " needs a value"};
+        const std::string value = takesValue ? args[++i] : std::string();
+
+        if (arg == "--set") {
+            const size_t equals = value.find('=');
+            if (equals == std::string::npos) return UsageError{"--set needs L=TEXT"};
+            const std::string letter = value.substr(0, equals);
+            if (!IsLetter(letter)) return UsageError{"--set: no setting " + letter};
+            if (!seen.insert("--set " + letter).second)
+                return UsageError{"--set " + letter + " given twice"};
+            options.settings.emplace_back(letter, Utf8ToCp1252(value.substr(equals + 1)));
+            continue;
+        }
+        if (!seen.insert(arg).second) return UsageError{arg + " given twice"};
+        if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--no-report") {
+            options.noReport = true;
+        } else if (arg == "--trace-log") {
+            options.traceLog = value;
+        } else if (arg == "--report-file") {
+            options.reportFile = value;
+        } else if (arg == "--dump") {
+            options.dumpDir = value;
+        } else if (arg == "--sections") {
+            if (!ParseSections(value, options))
+                return UsageError{"--sections: not a subset of embryonic,active,events,store: " +
+                                  value};
+        }
+    }
+    if (files.empty()) return UsageError{"no EVENTFILE given"};
+    if (files.size() > 1) return UsageError{"more than one EVENTFILE given"};
+    options.eventFile = files.front();
+    return options;
+}
+
+}  // namespace zemri::batch

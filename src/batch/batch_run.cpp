@@ -1,0 +1,53 @@
+#include "batch/batch_run.h"
+
+#include "batch/batch_host.h"
+#include "batch/state_dump.h"
+#include "form/form1.h"
+#include "text/cp1252.h"
+
+namespace zemri::batch {
+
+namespace {
+
+void ApplyOptions(const BatchOptions& options, TForm1& form) {
+    for (const auto& [letter, text] : options.settings) {
+        Text* const field = letter == "Y"     ? &form.Edit1
+                            : letter == "Z"   ? &form.Edit2
+                            : letter == "Q"   ? &form.Edit3
+                            : letter == "T"   ? &form.Edit4
+                            : letter == "K"   ? &form.Edit5
+                            : letter == "J"   ? &form.Edit6
+                            : letter == "W"   ? &form.Edit7
+                            : letter == "R.1" ? &form.MaskEdit1
+                                              : &form.MaskEdit2;
+        *field = text;
+    }
+    if (options.trace) form.CheckBox1 = true;
+    if (options.embryonic) form.CheckBox5 = true;
+    if (options.active) form.CheckBox2 = true;
+    if (options.events) form.CheckBox3 = true;
+    if (options.store) form.CheckBox4 = true;
+    if (options.reportFile) form.CheckBox6 = false;
+    if (options.noReport) form.CheckBox7 = false;
+}
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options, const std::string& programFolder, std::ostream& out,
+             std::ostream& errors, ProgramLauncher* launcher) {
+    BatchHost host(options, errors);
+    TForm1 form(host, programFolder);
+    if (launcher) form.SetProgramLauncher(*launcher);
+    ApplyOptions(options, form);
+
+    form.Log1Click();
+    form.RunOperatorAction([&] { form.Button4Click(); });
+
+    for (const Text& line : form.Memo11.Lines()) out << Cp1252ToUtf8(line) << '\n';
+    out.flush();
+
+    if (options.dumpDir) form.RunOperatorAction([&] { WriteStateDump(form, *options.dumpDir); });
+    return host.Failed() ? 1 : 0;
+}
+
+}  // namespace zemri::batch

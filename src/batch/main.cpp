@@ -1,0 +1,32 @@
+// zemri-batch [OPTIONS] EVENTFILE: replays an event file as the file panel's
+// load command does, without a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_options.h"
+#include "batch/batch_run.h"
+#include "batch/program_folder.h"
+
+int main(int argc, char** argv) {
+    using namespace zemri::batch;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseBatchOptions(args);
+    if (std::holds_alternative<HelpWanted>(parsed)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "zemri-batch: " << usage->message << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        return RunBatch(std::get<BatchOptions>(parsed), ProgramFolder(), std::cout, std::cerr);
+    } catch (const std::exception& failure) {
+        // Only running out of memory gets here; every platform failure is
+        // reported by the run itself.
+        std::cerr << "Zemri+: " << failure.what() << "\n";
+        return 1;
+    }
+}
