@@ -15,6 +15,11 @@ NameScanner::NameScanner(std::string_view text, std::string file) : text_(text),
 int NameScanner::get() {
   if (pos_ >= text_.size()) return kEnd;
   int c = static_cast<unsigned char>(text_[pos_++]);
+  if (c == '\r') {
+    // CR LF, or a lone CR, ends a line like LF.
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    c = '\n';
+  }
   if (c == '\n') ++line_;
   return c;
 }
@@ -87,9 +92,9 @@ bool NameScanner::endedLine() {
   if (!isBlank(delimiter_)) return false;
   for (;;) {
     int c = peek();
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (c == ' ' || c == '\t') {
       get();
-    } else if (c == '\n' || c == kEnd) {
+    } else if (c == '\n' || c == '\r' || c == kEnd) {
       get();
       return true;
     } else if (c == '|') {

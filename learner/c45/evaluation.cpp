@@ -1,0 +1,72 @@
+#include "evaluation.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "classifier.h"
+
+namespace zemri::learner::c45 {
+
+namespace {
+
+std::string confusionText(const Names& names, const std::vector<long>& matrix) {
+  const int classes = names.classCount();
+  if (classes > 20) return "";  // too wide to read
+  std::string out = "\n\n\t";
+  char cell[32];
+  for (int col = 0; col < classes; ++col) {
+    std::snprintf(cell, sizeof cell, "  (%c)", 'a' + col);
+    out += cell;
+  }
+  out += "\t<-classified as\n\t";
+  for (int col = 0; col < classes; ++col) out += " ----";
+  out += "\n";
+  for (int row = 0; row < classes; ++row) {
+    out += "\t";
+    for (int col = 0; col < classes; ++col) {
+      long n = matrix[static_cast<std::size_t>(row * classes + col)];
+      if (n) {
+        std::snprintf(cell, sizeof cell, "%5ld", n);
+        out += cell;
+      } else {
+        out += "     ";
+      }
+    }
+    std::snprintf(cell, sizeof cell, "\t(%c): class ", 'a' + row);
+    out += cell + names.classes[static_cast<std::size_t>(row)] + "\n";
+  }
+  out += "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw, const TreeNode& pruned,
+                            bool confusionMatrix) {
+  const int classes = names.classCount();
+  std::vector<long> matrix(static_cast<std::size_t>(classes * classes), 0);
+  Classifier classifier(classes);
+  long rawErrors = 0, prunedErrors = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ClassNo real = cases.classOf(i);
+    if (classifier.classify(cases.row(i), raw) != real) ++rawErrors;
+    const ClassNo predicted = classifier.classify(cases.row(i), pruned);
+    if (predicted != real) ++prunedErrors;
+    ++matrix[static_cast<std::size_t>(real * classes + predicted)];
+  }
+
+  std::string out = "\n";
+  out += "\t Before Pruning           After Pruning\n";
+  out += "\t----------------   ---------------------------\n";
+  out += "\tSize      Errors   Size      Errors   Estimate\n\n";
+  const double n = static_cast<double>(cases.size());
+  char line[256];
+  std::snprintf(line, sizeof line, "\t%4d  %3ld(%4.1f%%)   %4d  %3ld(%4.1f%%)    (%4.1f%%)%s\n", treeSize(raw), rawErrors,
+                100.0 * rawErrors / n, treeSize(pruned), prunedErrors, 100.0 * prunedErrors / n,
+                static_cast<double>(100 * pruned.errors / pruned.items), "   <<");
+  out += line;
+  if (confusionMatrix) out += confusionText(names, matrix);
+  return out;
+}
+
+}  // namespace zemri::learner::c45

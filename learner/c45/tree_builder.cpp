@@ -1,0 +1,331 @@
+#include "tree_builder.h"
+
+#include <algorithm>
+
+namespace zemri::learner::c45 {
+
+namespace {
+constexpr int kNone = -1;
+const float kNoGain = static_cast<float>(-kEpsilon);
+}  // namespace
+
+TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions options)
+    : names_(names),
+      cases_(cases),
+      options_(options),
+      minObjs_(options.minObjs),
+      classes_(names.classCount()),
+      table_(names.maxDiscreteValues(), names.classCount()) {
+  const std::size_t atts = static_cast<std::size_t>(names.attributeCount());
+  classFreq_.assign(static_cast<std::size_t>(classes_), 0);
+  gain_.assign(atts, 0);
+  info_.assign(atts, 0);
+  bar_.assign(atts, 0);
+  unknownRate_.assign(atts, 0);
+  tested_.assign(atts, 0);
+  splitGain_.assign(static_cast<std::size_t>(cases.size()), 0);
+  splitInfo_.assign(static_cast<std::size_t>(cases.size()), 0);
+  slice1_.assign(static_cast<std::size_t>(classes_) + 1, 0);
+  slice2_.assign(static_cast<std::size_t>(classes_) + 1, 0);
+  subset_.resize(atts);
+  subsets_.assign(atts, 0);
+  for (std::size_t a = 0; a < atts; ++a) {
+    int values = names.attributes[a].valueCount();
+    if (values > 0) {
+      subset_[a].assign(static_cast<std::size_t>(values) + 1, std::vector<bool>(static_cast<std::size_t>(values) + 1));
+    }
+  }
+
+  // Attributes with very many values are left out of the average gain,
+  // unless every attribute has many values.
+  multiVal_ = true;
+  if (!options_.valueSubsets) {
+    for (std::size_t a = 0; multiVal_ && a < atts; ++a) {
+      if (!names.attributes[a].isIgnored()) {
+        multiVal_ = names.attributes[a].valueCount() >= 0.3 * cases.size();
+      }
+    }
+  }
+}
+
+Tree TreeBuilder::build() {
+  cases_.resetWeights();
+  return formTree(0, cases_.size() - 1);
+}
+
+Tree TreeBuilder::leaf(const ItemCount* classFreq, ClassNo cls, ItemCount cases, ItemCount errors) const {
+  auto node = std::make_unique<TreeNode>();
+  node->classDist.assign(classFreq, classFreq + classes_);
+  node->kind = NodeKind::Leaf;
+  node->leafClass = cls;
+  node->items = cases;
+  node->errors = errors;
+  return node;
+}
+
+Tree TreeBuilder::formTree(int fp, int lp) {
+  const ItemCount cases = cases_.countItems(fp, lp);
+
+  std::fill(classFreq_.begin(), classFreq_.end(), 0.0f);
+  for (int i = fp; i <= lp; ++i) classFreq_[static_cast<std::size_t>(cases_.classAt(i))] += cases_.weight(i);
+
+  ClassNo bestClass = 0;
+  for (ClassNo c = 0; c < classes_; ++c) {
+    if (classFreq_[static_cast<std::size_t>(c)] > classFreq_[static_cast<std::size_t>(bestClass)]) bestClass = c;
+  }
+  const ItemCount noBestClass = cases - classFreq_[static_cast<std::size_t>(bestClass)];
+
+  Tree node = leaf(classFreq_.data(), bestClass, cases, noBestClass);
+
+  if (classFreq_[static_cast<std::size_t>(bestClass)] == cases || cases < 2 * options_.minObjs) return node;
+
+  // Gain and split information of every possible test.
+  const int atts = names_.attributeCount();
+  float avGain = 0;
+  int possible = 0;
+  for (int att = 0; att < atts; ++att) {
+    const Attribute& attribute = names_.attributes[static_cast<std::size_t>(att)];
+    gain_[static_cast<std::size_t>(att)] = kNoGain;
+    if (attribute.isIgnored()) continue;
+    if (attribute.isDiscrete()) {
+      if (attribute.valueCount() == 0) continue;
+      if (options_.valueSubsets && attribute.valueCount() > 2) {
+        evalSubset(att, fp, lp, cases);
+      } else if (!tested_[static_cast<std::size_t>(att)]) {
+        evalDiscrete(att, fp, lp, cases);
+      }
+    } else {
+      evalContinuous(att, fp, lp);
+    }
+    if (gain_[static_cast<std::size_t>(att)] > -kEpsilon &&
+        (multiVal_ || attribute.valueCount() < 0.3 * cases_.size())) {
+      ++possible;
+      avGain += gain_[static_cast<std::size_t>(att)];
+    }
+  }
+  avGain = possible ? avGain / possible : 1E6f;
+
+  float bestVal = kNoGain;
+  int bestAtt = kNone;
+  for (int att = 0; att < atts; ++att) {
+    if (gain_[static_cast<std::size_t>(att)] > -kEpsilon) {
+      float val = worth(info_[static_cast<std::size_t>(att)], gain_[static_cast<std::size_t>(att)], avGain,
+                        options_.gainRatio);
+      if (val > bestVal) {
+        bestAtt = att;
+        bestVal = val;
+      }
+    }
+  }
+  if (bestAtt == kNone) return node;
+
+  // Turn the leaf into the chosen test.
+  const Attribute& best = names_.attributes[static_cast<std::size_t>(bestAtt)];
+  node->tested = bestAtt;
+  node->errors = 0;
+  int forks;
+  if (best.isDiscrete()) {
+    if (options_.valueSubsets && best.valueCount() > 2) {
+      node->kind = NodeKind::Subset;
+      forks = subsets_[static_cast<std::size_t>(bestAtt)];
+      for (int s = 1; s <= forks; ++s) {
+        node->subsets.push_back(subset_[static_cast<std::size_t>(bestAtt)][static_cast<std::size_t>(s)]);
+      }
+    } else {
+      node->kind = NodeKind::Discrete;
+      forks = best.valueCount();
+    }
+  } else {
+    node->kind = NodeKind::Threshold;
+    forks = 2;
+    const float thresh = greatestValueBelow(bestAtt, bar_[static_cast<std::size_t>(bestAtt)]);
+    node->cut = node->lower = node->upper = thresh;
+  }
+  node->branches.resize(static_cast<std::size_t>(forks));
+
+  // Cases with unknown values of the attribute go first; each branch's
+  // cases are then gathered right after them, in turn.
+  const bool prevAllKnown = cases_.allKnown;
+  int kp = cases_.group(-1, fp, lp, *node) + 1;
+  if (kp != fp) cases_.allKnown = false;
+  const ItemCount knownCases = cases - cases_.countItems(fp, kp - 1);
+  unknownRate_[static_cast<std::size_t>(bestAtt)] = static_cast<float>((cases - knownCases) / (cases + 0.001));
+
+  ++tested_[static_cast<std::size_t>(bestAtt)];
+  for (int v = 0; v < forks; ++v) {
+    int ep = cases_.group(v, kp, lp, *node);
+    if (kp <= ep) {
+      const float factor = cases_.countItems(kp, ep) / knownCases;
+      for (int i = fp; i < kp; ++i) cases_.weight(i) *= factor;
+      node->branches[static_cast<std::size_t>(v)] = formTree(fp, ep);
+      node->errors += node->branches[static_cast<std::size_t>(v)]->errors;
+      cases_.group(-1, fp, ep, *node);
+      for (int i = fp; i < kp; ++i) cases_.weight(i) /= factor;
+    } else {
+      node->branches[static_cast<std::size_t>(v)] = leaf(node->classDist.data(), bestClass, 0, 0);
+    }
+  }
+  --tested_[static_cast<std::size_t>(bestAtt)];
+  cases_.allKnown = prevAllKnown;
+
+  // No better than a leaf: collapse.
+  if (node->errors >= noBestClass - kEpsilon) {
+    node->kind = NodeKind::Leaf;
+    node->branches.clear();
+    node->subsets.clear();
+  }
+  return node;
+}
+
+void TreeBuilder::computeFrequencies(int att, int fp, int lp) {
+  const int maxVal = names_.attributes[static_cast<std::size_t>(att)].valueCount();
+  table_.reset(maxVal);
+  for (int p = fp; p <= lp; ++p) {
+    table_.freq(cases_.discreteAt(p, att))[cases_.classAt(p)] += cases_.weight(p);
+  }
+  for (int v = 0; v <= maxVal; ++v) {
+    for (int c = 0; c < classes_; ++c) table_.valFreq()[v] += table_.freq(v)[c];
+  }
+  unknownRate_[static_cast<std::size_t>(att)] = table_.valFreq()[0] / cases_.countItems(fp, lp);
+}
+
+void TreeBuilder::evalDiscrete(int att, int fp, int lp, ItemCount items) {
+  const int maxVal = names_.attributes[static_cast<std::size_t>(att)].valueCount();
+  computeFrequencies(att, fp, lp);
+  const ItemCount knownItems = items - table_.valFreq()[0];
+  if (items <= table_.valFreq()[0]) {
+    gain_[static_cast<std::size_t>(att)] = kNoGain;
+    info_[static_cast<std::size_t>(att)] = 0;
+    return;
+  }
+  gain_[static_cast<std::size_t>(att)] =
+      computeGain(table_, knownBaseInfo(table_, knownItems, maxVal), unknownRate_[static_cast<std::size_t>(att)],
+                  maxVal, knownItems, minObjs_);
+  info_[static_cast<std::size_t>(att)] = totalInfo(table_.valFreq(), 0, maxVal) / items;
+}
+
+void TreeBuilder::evalContinuous(int att, int fp, int lp) {
+  table_.reset(2);
+  const ItemCount items = cases_.countItems(fp, lp);
+  int xp = fp;
+  for (int i = fp; i <= lp; ++i) {
+    if (isUnknown(cases_.continuousAt(i, att))) {
+      table_.freq(0)[cases_.classAt(i)] += cases_.weight(i);
+      cases_.swap(xp, i);
+      ++xp;
+    }
+  }
+  ItemCount* valFreq = table_.valFreq();
+  valFreq[0] = 0;
+  for (int c = 0; c < classes_; ++c) valFreq[0] += table_.freq(0)[c];
+
+  const ItemCount knownItems = items - valFreq[0];
+  unknownRate_[static_cast<std::size_t>(att)] = static_cast<float>(1.0 - knownItems / items);
+
+  if (knownItems < 2 * minObjs_) {
+    gain_[static_cast<std::size_t>(att)] = kNoGain;
+    info_[static_cast<std::size_t>(att)] = 0;
+    return;
+  }
+
+  cases_.sortByValue(xp, lp, att);
+
+  for (int i = xp; i <= lp; ++i) {
+    table_.freq(2)[cases_.classAt(i)] += cases_.weight(i);
+    splitGain_[static_cast<std::size_t>(i)] = kNoGain;
+    splitInfo_[static_cast<std::size_t>(i)] = 0;
+  }
+  const float baseInfo = totalInfo(table_.freq(2), 0, classes_ - 1) / knownItems;
+
+  // Cuts that split off only a few cases at either end are not tried.
+  ItemCount minSplit = static_cast<ItemCount>(0.10 * knownItems / classes_);
+  if (minSplit <= minObjs_) {
+    minSplit = static_cast<ItemCount>(minObjs_);
+  } else if (minSplit > 25) {
+    minSplit = 25;
+  }
+
+  ItemCount lowItems = 0;
+  int tries = 0;
+  for (int i = xp; i < lp; ++i) {
+    const ClassNo c = cases_.classAt(i);
+    const float w = cases_.weight(i);
+    lowItems += w;
+    table_.freq(1)[c] += w;
+    table_.freq(2)[c] -= w;
+    if (lowItems < minSplit) continue;
+    if (lowItems > knownItems - minSplit) break;
+    if (cases_.continuousAt(i, att) < cases_.continuousAt(i + 1, att) - 1E-5) {
+      valFreq[1] = lowItems;
+      valFreq[2] = knownItems - lowItems;
+      splitGain_[static_cast<std::size_t>(i)] =
+          computeGain(table_, baseInfo, unknownRate_[static_cast<std::size_t>(att)], 2, knownItems, minObjs_);
+      splitInfo_[static_cast<std::size_t>(i)] = totalInfo(valFreq, 0, 2) / items;
+      ++tries;
+    }
+  }
+
+  // Best cut by gain, less the cost of choosing among the cuts tried.
+  const float threshCost = static_cast<float>(log2OrZero(tries) / items);
+  float bestVal = 0;
+  int bestI = kNone;
+  for (int i = xp; i < lp; ++i) {
+    float val = splitGain_[static_cast<std::size_t>(i)] - threshCost;
+    if (val > bestVal) {
+      bestI = i;
+      bestVal = val;
+    }
+  }
+  if (bestI == kNone) {
+    gain_[static_cast<std::size_t>(att)] = kNoGain;
+    info_[static_cast<std::size_t>(att)] = 0;
+  } else {
+    bar_[static_cast<std::size_t>(att)] = (cases_.continuousAt(bestI, att) + cases_.continuousAt(bestI + 1, att)) / 2;
+    gain_[static_cast<std::size_t>(att)] = bestVal;
+    info_[static_cast<std::size_t>(att)] = splitInfo_[static_cast<std::size_t>(bestI)];
+  }
+}
+
+float TreeBuilder::greatestValueBelow(int att, float t) const {
+  const DataSet& data = cases_.data();
+  float best = t;
+  bool notYet = true;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    float v = data.continuous(i, att);
+    if (!isUnknown(v) && v <= t && (notYet || v > best)) {
+      best = v;
+      notYet = false;
+    }
+  }
+  return best;
+}
+
+void TreeBuilder::combine(int x, int y, int last) {
+  ItemCount* fx = table_.freq(x);
+  ItemCount* fy = table_.freq(y);
+  const ItemCount* fl = table_.freq(last);
+  ItemCount* valFreq = table_.valFreq();
+  for (int c = 0; c < classes_; ++c) {
+    slice1_[static_cast<std::size_t>(c)] = fx[c];
+    slice2_[static_cast<std::size_t>(c)] = fy[c];
+    fx[c] += fy[c];
+    fy[c] = fl[c];
+  }
+  slice1_[static_cast<std::size_t>(classes_)] = valFreq[x];
+  slice2_[static_cast<std::size_t>(classes_)] = valFreq[y];
+  valFreq[x] += valFreq[y];
+  valFreq[y] = valFreq[last];
+}
+
+void TreeBuilder::uncombine(int x, int y) {
+  ItemCount* fx = table_.freq(x);
+  ItemCount* fy = table_.freq(y);
+  for (int c = 0; c < classes_; ++c) {
+    fx[c] = slice1_[static_cast<std::size_t>(c)];
+    fy[c] = slice2_[static_cast<std::size_t>(c)];
+  }
+  table_.valFreq()[x] = slice1_[static_cast<std::size_t>(classes_)];
+  table_.valFreq()[y] = slice2_[static_cast<std::size_t>(classes_)];
+}
+
+}  // namespace zemri::learner::c45

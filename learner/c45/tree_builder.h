@@ -1,0 +1,58 @@
+// Grows the unpruned C4.5 tree: divide and conquer on the test of best
+// gain ratio (or gain), among tests with at least average gain and at least
+// two outcomes holding the minimum number of cases; cases with an unknown
+// value of the tested attribute go down every branch with fractional weight.
+#pragma once
+
+#include <vector>
+
+#include "dataset.h"
+#include "split_measures.h"
+#include "tree.h"
+#include "working_set.h"
+
+namespace zemri::learner::c45 {
+
+struct BuildOptions {
+  bool gainRatio = true;      // false: -g, the gain criterion
+  bool valueSubsets = false;  // -s, tests on subsets of discrete values
+  int minObjs = 2;            // -m
+};
+
+class TreeBuilder {
+ public:
+  TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions options);
+  Tree build();
+
+ private:
+  Tree formTree(int fp, int lp);
+  Tree leaf(const ItemCount* classFreq, ClassNo cls, ItemCount cases, ItemCount errors) const;
+
+  void computeFrequencies(int att, int fp, int lp);
+  void evalDiscrete(int att, int fp, int lp, ItemCount items);
+  void evalContinuous(int att, int fp, int lp);
+  void evalSubset(int att, int fp, int lp, ItemCount items);
+  void combine(int x, int y, int last);
+  void uncombine(int x, int y);
+  float greatestValueBelow(int att, float t) const;
+
+  const Names& names_;
+  WorkingSet& cases_;
+  BuildOptions options_;
+  int minObjs_;  // lowered to 1 while value subsets are formed
+  int classes_;
+  bool multiVal_ = true;
+
+  OutcomeTable table_;
+  std::vector<ItemCount> classFreq_;
+  std::vector<float> gain_, info_, bar_, unknownRate_;
+  std::vector<int> tested_;
+  std::vector<float> splitGain_, splitInfo_;
+  std::vector<ItemCount> slice1_, slice2_;
+  // Per attribute, the value subsets found by evalSubset (subset 0 holds the
+  // values no case had).
+  std::vector<std::vector<std::vector<bool>>> subset_;
+  std::vector<int> subsets_;
+};
+
+}  // namespace zemri::learner::c45

@@ -1,0 +1,129 @@
+#include "working_set.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace zemri::learner::c45 {
+
+WorkingSet::WorkingSet(const DataSet& data)
+    : data_(&data), item_(data.size()), weight_(data.size(), 1.0f) {
+  std::iota(item_.begin(), item_.end(), 0);
+}
+
+void WorkingSet::swap(int a, int b) {
+  std::swap(item_[static_cast<std::size_t>(a)], item_[static_cast<std::size_t>(b)]);
+  std::swap(weight_[static_cast<std::size_t>(a)], weight_[static_cast<std::size_t>(b)]);
+}
+
+void WorkingSet::resetWeights() {
+  std::fill(weight_.begin(), weight_.end(), 1.0f);
+  allKnown = true;
+}
+
+ItemCount WorkingSet::countItems(int first, int last) const {
+  if (allKnown) return static_cast<ItemCount>(last - first + 1);
+  ItemCount sum = 0;
+  for (int i = first; i <= last; ++i) sum += weight_[static_cast<std::size_t>(i)];
+  return sum;
+}
+
+void WorkingSet::sortByValue(int first, int last, int att) {
+  int depth = 0;
+  for (int n = last - first + 1; n > 1; n >>= 1) ++depth;
+  quicksort(first, last, att, 4 * depth + 16);
+}
+
+// The classic partition (last element as pivot, equal values gathered next
+// to it) keeps equal values in the order the classic program leaves them.
+// Runs that recurse too deep (already sorted data) finish with a library
+// sort instead, so sorting stays O(n log n) and the stack stays shallow.
+void WorkingSet::quicksort(int first, int last, int att, int depth) {
+  while (first < last) {
+    if (depth-- <= 0) {
+      std::vector<std::pair<float, int>> keyed;
+      keyed.reserve(static_cast<std::size_t>(last - first + 1));
+      for (int i = first; i <= last; ++i) keyed.emplace_back(continuousAt(i, att), i);
+      std::stable_sort(keyed.begin(), keyed.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<int> items;
+      std::vector<float> weights;
+      for (const auto& [value, pos] : keyed) {
+        items.push_back(item_[static_cast<std::size_t>(pos)]);
+        weights.push_back(weight_[static_cast<std::size_t>(pos)]);
+      }
+      std::copy(items.begin(), items.end(), item_.begin() + first);
+      std::copy(weights.begin(), weights.end(), weight_.begin() + first);
+      return;
+    }
+    const float pivot = continuousAt(last, att);
+    int middle = first;
+    for (int i = first; i < last; ++i) {
+      if (continuousAt(i, att) <= pivot) {
+        if (i != middle) swap(middle, i);
+        ++middle;
+      }
+    }
+    int lower = middle - 1;
+    for (int i = lower; i >= first; --i) {
+      if (continuousAt(i, att) == pivot) {
+        if (i != lower) swap(lower, i);
+        --lower;
+      }
+    }
+    swap(middle, last);
+    // Recurse into the smaller side, loop on the larger one.
+    if (lower - first < last - (middle + 1)) {
+      quicksort(first, lower, att, depth);
+      first = middle + 1;
+    } else {
+      quicksort(middle + 1, last, att, depth);
+      last = lower;
+    }
+  }
+}
+
+int WorkingSet::group(int branch, int first, int last, const TreeNode& test) {
+  const int att = test.tested;
+  if (branch >= 0) {
+    switch (test.kind) {
+      case NodeKind::Discrete:
+        for (int i = first; i <= last; ++i) {
+          if (discreteAt(i, att) == branch + 1) swap(first++, i);
+        }
+        break;
+      case NodeKind::Threshold: {
+        const float cut = test.cut;
+        for (int i = first; i <= last; ++i) {
+          float v = continuousAt(i, att);
+          // Unknown values were grouped out before any branch.
+          if (!isUnknown(v) && (v <= cut) == (branch == 0)) swap(first++, i);
+        }
+        break;
+      }
+      case NodeKind::Subset: {
+        const std::vector<bool>& subset = test.subsets[static_cast<std::size_t>(branch)];
+        for (int i = first; i <= last; ++i) {
+          ValueNo v = discreteAt(i, att);
+          if (v > 0 && static_cast<std::size_t>(v) < subset.size() && subset[static_cast<std::size_t>(v)]) {
+            swap(first++, i);
+          }
+        }
+        break;
+      }
+      case NodeKind::Leaf:
+        break;
+    }
+  } else if (test.kind == NodeKind::Threshold) {
+    for (int i = first; i <= last; ++i) {
+      if (isUnknown(continuousAt(i, att))) swap(first++, i);
+    }
+  } else {
+    for (int i = first; i <= last; ++i) {
+      if (discreteAt(i, att) == kUnknownValue) swap(first++, i);
+    }
+  }
+  return first - 1;
+}
+
+}  // namespace zemri::learner::c45

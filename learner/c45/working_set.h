@@ -1,0 +1,52 @@
+// The training cases as the tree program works on them: an order of the
+// cases that growing and pruning rearrange in place (a node's cases are
+// always a contiguous run), and a weight per case, fractional for cases
+// with unknown values that are shared among branches.
+#pragma once
+
+#include <vector>
+
+#include "dataset.h"
+#include "tree.h"
+
+namespace zemri::learner::c45 {
+
+class WorkingSet {
+ public:
+  explicit WorkingSet(const DataSet& data);
+
+  const DataSet& data() const { return *data_; }
+  int size() const { return static_cast<int>(item_.size()); }
+
+  int item(int i) const { return item_[static_cast<std::size_t>(i)]; }
+  float& weight(int i) { return weight_[static_cast<std::size_t>(i)]; }
+  ClassNo classAt(int i) const { return data_->classOf(static_cast<std::size_t>(item(i))); }
+  ValueNo discreteAt(int i, int att) const { return data_->discrete(static_cast<std::size_t>(item(i)), att); }
+  float continuousAt(int i, int att) const { return data_->continuous(static_cast<std::size_t>(item(i)), att); }
+
+  void swap(int a, int b);
+  // Sorts positions first..last by continuous attribute `att`, all known.
+  void sortByValue(int first, int last, int att);
+
+  // All weights back to 1; every case counts as known.
+  void resetWeights();
+  // Sum of the weights of positions first..last (their number while every
+  // case seen so far had known values).
+  ItemCount countItems(int first, int last) const;
+  bool allKnown = true;
+
+  // Moves the cases at first..last that go down branch `branch` of `test`
+  // (or, for branch -1, those whose tested value is unknown) to the front
+  // of the run; returns the position of the last one moved (first - 1 if
+  // none).
+  int group(int branch, int first, int last, const TreeNode& test);
+
+ private:
+  void quicksort(int first, int last, int att, int depth);
+
+  const DataSet* data_;
+  std::vector<int> item_;
+  std::vector<float> weight_;
+};
+
+}  // namespace zemri::learner::c45
