@@ -1,0 +1,44 @@
+#include "case_set.h"
+
+#include <bit>
+
+namespace zemri::learner::rules {
+
+CaseSet::CaseSet(std::size_t n, bool full) : size_(n), words_((n + 63) / 64, full ? ~std::uint64_t{0} : 0) {
+  if (full && (n & 63) != 0) words_.back() = (std::uint64_t{1} << (n & 63)) - 1;
+}
+
+std::size_t CaseSet::count() const {
+  std::size_t n = 0;
+  for (std::uint64_t w : words_) n += static_cast<std::size_t>(std::popcount(w));
+  return n;
+}
+
+CaseSet& CaseSet::operator&=(const CaseSet& other) {
+  for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= other.words_[k];
+  return *this;
+}
+
+CaseSet& CaseSet::operator|=(const CaseSet& other) {
+  for (std::size_t k = 0; k < words_.size(); ++k) words_[k] |= other.words_[k];
+  return *this;
+}
+
+CaseSet& CaseSet::subtract(const CaseSet& other) {
+  for (std::size_t k = 0; k < words_.size(); ++k) words_[k] &= ~other.words_[k];
+  return *this;
+}
+
+std::size_t CaseSet::countBoth(const CaseSet& a, const CaseSet& b) {
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < a.words_.size(); ++k) n += static_cast<std::size_t>(std::popcount(a.words_[k] & b.words_[k]));
+  return n;
+}
+
+std::size_t CaseSet::countFirstOnly(const CaseSet& a, const CaseSet& b) {
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < a.words_.size(); ++k) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k]));
+  return n;
+}
+
+}  // namespace zemri::learner::rules

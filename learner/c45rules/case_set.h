@@ -1,0 +1,42 @@
+// A set of training cases as a bit vector: bit i stands for case i. The rule
+// program keeps, for every condition and every rule, the set of cases it
+// covers, so that covering and counting are word-wide operations.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zemri::learner::rules {
+
+class CaseSet {
+ public:
+  CaseSet() = default;
+  // `n` cases, none in the set (or all, if `full`).
+  explicit CaseSet(std::size_t n, bool full = false);
+
+  std::size_t universe() const { return size_; }
+  void insert(std::size_t i) { words_[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  bool contains(std::size_t i) const { return (words_[i >> 6] >> (i & 63)) & 1; }
+  std::size_t count() const;
+
+  CaseSet& operator&=(const CaseSet& other);
+  CaseSet& operator|=(const CaseSet& other);
+  // Removes the cases of `other`.
+  CaseSet& subtract(const CaseSet& other);
+
+  friend CaseSet operator&(CaseSet a, const CaseSet& b) { return a &= b; }
+  friend CaseSet operator|(CaseSet a, const CaseSet& b) { return a |= b; }
+
+  // |a & b| and |a - b| without building the set.
+  static std::size_t countBoth(const CaseSet& a, const CaseSet& b);
+  static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b);
+
+  bool operator==(const CaseSet& other) const = default;
+
+ private:
+  std::size_t size_ = 0;
+  std::vector<std::uint64_t> words_;
+};
+
+}  // namespace zemri::learner::rules

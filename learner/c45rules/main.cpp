@@ -1,0 +1,39 @@
+// c4.5rules: production rules from a C4.5 decision tree.
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "input_error.h"
+#include "options.h"
+#include "rule_program.h"
+
+int main(int argc, char** argv) {
+  using namespace zemri::learner;
+  std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
+  std::printf("------------------------------------------------------\n");
+  rules::Options options;
+  try {
+    options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::printf("ERROR: %s\n", e.what());
+    std::printf("usage: c4.5rules [-f stem] [-u] [-c cf] [-F level] [-r redundancy] [-v level]\n");
+    return 1;
+  }
+  std::fputs(rules::describeOptions(options).c_str(), stdout);
+  try {
+    rules::runRuleProgram(options, stdout);
+  } catch (const InputError& e) {
+    std::fflush(stdout);
+    std::printf("%s\n", e.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::printf("ERROR: out of memory\n");
+    return 1;
+  } catch (const std::exception& e) {
+    std::printf("ERROR: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,122 @@
+#include "rule_evaluation.h"
+
+#include <cstdio>
+
+namespace zemri::learner::rules {
+
+namespace {
+
+// A rule fires on a case it covers unless it is too unreliable to use.
+bool fires(const Rule& rule, const std::vector<bool>& covers, std::size_t i) {
+  return rule.strength() > 0.1f && covers[i];
+}
+
+template <typename... Args>
+void appendf(std::string& out, const char* format, Args... args) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  out += buffer;
+}
+
+}  // namespace
+
+std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& names) {
+  const int n = names.classCount();
+  std::string out;
+  if (n > 20) return out;
+  out += "\n\n\t";
+  for (int c = 0; c < n; ++c) appendf(out, "  (%c)", 'a' + c);
+  out += "\t<-classified as\n\t";
+  for (int c = 0; c < n; ++c) out += " ----";
+  out += "\n";
+  for (int row = 0; row < n; ++row) {
+    out += "\t";
+    for (int col = 0; col < n; ++col) {
+      const long v = matrix[static_cast<std::size_t>(row * n + col)];
+      if (v != 0) {
+        appendf(out, "%5ld", v);
+      } else {
+        out += "     ";
+      }
+    }
+    appendf(out, "\t(%c): class %s\n", 'a' + row, names.classes[static_cast<std::size_t>(row)].c_str());
+  }
+  out += "\n";
+  return out;
+}
+
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
+                     std::string& out) {
+  // Which case each rule covers, worked out once.
+  std::vector<std::vector<bool>> covers;
+  for (const Rule& rule : set.rules) {
+    std::vector<bool> c(data.size(), true);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      for (const Condition& cond : rule.conditions) {
+        if (!tests.satisfies(data, i, cond)) {
+          c[i] = false;
+          break;
+        }
+      }
+    }
+    covers.push_back(std::move(c));
+  }
+
+  const int classes = names.classCount();
+  for (;;) {
+    const std::size_t n = set.rules.size();
+    std::vector<long> used(n, 0), wrong(n, 0), better(n, 0), worse(n, 0);
+    std::vector<long> matrix(static_cast<std::size_t>(classes * classes), 0);
+    long errors = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      const ClassNo actual = data.classOf(i);
+      std::size_t first = 0;
+      while (first < n && !fires(set.rules[first], covers[first], i)) ++first;
+      ClassNo assigned = set.defaultClass;
+      if (first < n) {
+        assigned = set.rules[first].cls;
+        ++used[first];
+        std::size_t second = first + 1;
+        while (second < n && !fires(set.rules[second], covers[second], i)) ++second;
+        const ClassNo alternative = second < n ? set.rules[second].cls : set.defaultClass;
+        if (alternative != assigned) {
+          if (assigned == actual) {
+            ++better[first];
+          } else if (alternative == actual) {
+            ++worse[first];
+          }
+        }
+      }
+      ++matrix[static_cast<std::size_t>(actual * classes + assigned)];
+      if (assigned != actual) {
+        ++errors;
+        if (first < n) ++wrong[first];
+      }
+    }
+
+    out += "\nRule  Size  Error  Used  Wrong\t          Advantage\n";
+    out += "----  ----  -----  ----  -----\t          ---------\n";
+    std::size_t drop = n;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (used[k] == 0) continue;
+      const Rule& rule = set.rules[k];
+      const float errorRate = static_cast<float>(wrong[k]) / static_cast<float>(used[k]);
+      appendf(out, "%4d%6d%6.1f%%%6ld%7ld (%.1f%%)\t%6ld (%ld|%ld) \t%s\n", rule.number, rule.size(),
+              static_cast<double>(100 * rule.error), used[k], wrong[k], static_cast<double>(100 * errorRate),
+              better[k] - worse[k], better[k], worse[k], names.classes[static_cast<std::size_t>(rule.cls)].c_str());
+      if (dropRules && drop == n && worse[k] > better[k]) drop = k;
+    }
+    if (drop < n) {
+      appendf(out, "\nDrop rule %d\n", set.rules[drop].number);
+      set.rules.erase(set.rules.begin() + static_cast<long>(drop));
+      covers.erase(covers.begin() + static_cast<long>(drop));
+      continue;
+    }
+    const float rate = static_cast<float>(100 * errors) / static_cast<float>(data.size());
+    appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors, static_cast<double>(rate), "   <<");
+    out += formatConfusionMatrix(matrix, names);
+    return errors;
+  }
+}
+
+}  // namespace zemri::learner::rules

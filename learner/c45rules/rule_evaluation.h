@@ -1,0 +1,23 @@
+// Classifies cases with an ordered rule set (the first rule that covers a
+// case decides; no rule: the default class) and prints the evaluation
+// table, with each rule's usage and advantage, and the confusion matrix.
+// On the training cases, a rule that does more harm than good is dropped
+// and the evaluation repeated, one rule at a time.
+#pragma once
+
+#include <string>
+
+#include "condition.h"
+#include "rule_selection.h"
+
+namespace zemri::learner::rules {
+
+// Appends the evaluation of `set` on `data` to `out`. With `dropRules`,
+// removes unhelpful rules from `set`. Returns the number of errors.
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
+                     std::string& out);
+
+// The confusion matrix, rows the true classes, columns the assigned ones.
+std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& names);
+
+}  // namespace zemri::learner::rules

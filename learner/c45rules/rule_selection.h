@@ -1,0 +1,41 @@
+// Turns the rules formed from a tree into an ordered rule set: for every
+// class the subset of its rules with the shortest description (theory bits
+// plus exception bits), then the classes in order of fewest false
+// positives, each class's rules by rising error rate, and a default class
+// for the cases no rule covers.
+#pragma once
+
+#include <vector>
+
+#include "coding_cost.h"
+#include "rule.h"
+
+namespace zemri::learner::rules {
+
+struct RuleSet {
+  std::vector<Rule> rules;   // the selected rules, in the order they are tried
+  ClassNo defaultClass = 0;
+};
+
+class RuleSelector {
+ public:
+  RuleSelector(const DataSet& data, int classCount, const CodingCost& cost);
+
+  RuleSet select(std::vector<Rule> rules) const;
+
+  // Description length of the rules `chosen` (indices into `rules`) for class `cls`.
+  double subsetValue(const std::vector<Rule>& rules, const std::vector<int>& chosen, ClassNo cls) const;
+  // Indices of the rules of class `cls` whose subset codes shortest.
+  std::vector<int> bestSubset(const std::vector<Rule>& rules, ClassNo cls) const;
+
+ private:
+  CaseSet firing(const Rule& rule) const;
+
+  const DataSet& data_;
+  int classCount_;
+  const CodingCost& cost_;
+  std::vector<CaseSet> classCases_;
+  std::vector<long> classFreq_;
+};
+
+}  // namespace zemri::learner::rules
