@@ -56,7 +56,9 @@ TEST(RuleLine, UnreadableCountersFailWithTheIntegerMessage) {
             TForm1::RuleCounters(c.line, c.kind);
             ADD_FAILURE() << "read " << c.line;
         } catch (const PlatformError& e) {
-            if (c.message) EXPECT_STREQ(e.what(), c.message);
+            if (c.message) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
         }
     }
 }
