@@ -1,0 +1,329 @@
+// The main window driven as the operator drives it: clicks on the real radio
+// buttons, the execute button, the popup commands and the panels' buttons,
+// and typing into the views and fields; the lists and the status line are
+// read back from the widgets.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "app/event_list_view.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/text_list_view.h"
+#include "form/form1.h"
+#include "support/fake_host.h"
+
+using zemri::TForm1;
+using zemri::app::MainWindow;
+using zemri::app::TextListView;
+using zemri::testing::FakeHost;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
+
+    template <class Widget>
+    Widget* Find(const QString& name) const {
+        auto* widget = window_->findChild<Widget*>(name);
+        if (!widget) qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QRadioButton* Radio(int n) const { return Find<QRadioButton>(QString("RadioButton%1").arg(n)); }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void Click(const QString& name) { Click(Find<QWidget>(name)); }
+    void Trigger(const char* command) { Find<QAction>(command)->trigger(); }
+    // Typing any character, also those QTest::keyClicks has no key for.
+    static void Type(QWidget* widget, const QString& text) {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QStringList Events() const {
+        QStringList lines;
+        auto* list = window_->EventSequence();
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+    QString Status() const { return Find<QLabel>("StatusBar1")->text(); }
+    QString ViewText(const char* name) const { return window_->View(name)->toPlainText(); }
+    bool Shown(const char* name) const { return Find<QWidget>(name)->isVisible(); }
+
+private slots:
+    void init() {
+        host_ = std::make_unique<FakeHost>();
+        form_ = std::make_unique<TForm1>(*host_);
+        window_ = std::make_unique<MainWindow>(*form_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        form_.reset();
+        host_.reset();
+    }
+
+    void startsAsTheFormIsBuilt() {
+        QCOMPARE(window_->windowTitle(), QString("Plorvenda - Zemri+   v3.7"));
+        QCOMPARE(window_->size(), QSize(955, 703));
+        const QStringList tabs{"Eventos e regras", "Log - Algoritmo c4.5", "Log - c4.5 Rules",
+                               "Arquivos  (File Stem)", "Descartados"};
+        QCOMPARE(window_->Pages()->count(), tabs.size());
+        for (int k = 0; k < tabs.size(); ++k) QCOMPARE(window_->Pages()->tabText(k), tabs[k]);
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+
+        QCOMPARE(Events(), QStringList{"Atuador, A_"});
+        QCOMPARE(Status(), QString("Eventos = 1"));
+        QCOMPARE(window_->EventSequence()->toolTip(),
+                 u"PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOT\u00c3O DIREITO DO MOUSE"_qs);
+        for (int n : {1, 5, 8, 11, 14, 17, 21}) QVERIFY2(Radio(n)->isChecked(), qPrintable(QString::number(n)));
+        QVERIFY(Shown("Image3"));
+        QVERIFY(!Shown("Image1"));
+        QVERIFY(!Shown("Image2"));
+        for (const char* hidden : {"Panel1", "Panel2", "Panel3", "Memo10"}) QVERIFY2(!Shown(hidden), hidden);
+        QCOMPARE(Find<QLineEdit>("MaskEdit1")->displayText(), QString("00:00:05"));
+        QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("20"));
+        QVERIFY(Find<QCheckBox>("CheckBox6")->isChecked());
+        QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
+    }
+
+    void listsHaveTheirColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        const QColor window = QGuiApplication::palette().color(QPalette::Base);
+        const QColor tooltip = QGuiApplication::palette().color(QPalette::ToolTipBase);
+        QTest::newRow("event sequence") << "ListBox1" << QColor(166, 202, 240);
+        QTest::newRow("event store") << "Memo3" << QColor(192, 220, 192);
+        QTest::newRow("discarded events") << "Memo6" << QColor(192, 220, 192);
+        QTest::newRow("embryonic rules") << "Memo7" << tooltip;
+        QTest::newRow("discarded embryonic rules") << "Memo8" << tooltip;
+        for (const char* name : {"Memo1", "Memo2", "Memo4", "Memo5", "Memo9", "Memo11"})
+            QTest::newRow(name) << name << window;
+    }
+    void listsHaveTheirColours() {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        QCOMPARE(Find<QWidget>(name)->palette().color(QPalette::Base), colour);
+    }
+
+    void captionsFitTheirControls() {
+        // On the hidden panels too, as they will be shown.
+        for (const char* command : {"Oppoes1", "Log1"}) Trigger(command);
+        QStringList cut;
+        for (auto* button : window_->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            const bool fits = qobject_cast<QPushButton*>(button)
+                                  ? button->fontMetrics().horizontalAdvance(button->text()) + 8 <=
+                                        button->width()
+                                  : button->sizeHint().width() <= button->width();
+            if (!fits) cut << button->text();
+        }
+        for (auto* label : window_->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap()) continue;
+            if (label->sizeHint().width() > label->width()) cut << label->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
+    void sensorClickRecordsItsEvent() {
+        Click(Radio(13));
+        QCOMPARE(Events(), (QStringList{"Atuador, A_", "Sensor_4, A"}));
+        QCOMPARE(Status(), QString("Eventos = 2"));
+        Click(Radio(13));  // already selected: nothing happens
+        QCOMPARE(Events().size(), 2);
+        QCOMPARE(Status(), QString("Eventos = 2"));
+        Click(Radio(24));
+        QCOMPARE(Events().last(), QString("Sensor_6, E"));
+        QVERIFY(Radio(24)->isChecked());
+        QVERIFY(!Radio(21)->isChecked());
+        QCOMPARE(form_->SelectedValue(6), "E");
+    }
+
+    void actuatorClickSwitchesThePicture_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("B_ shows the yellow light") << 2 << "Atuador, B_" << "Image1";
+        QTest::newRow("C_ shows the green light") << 3 << "Atuador, C_" << "Image2";
+    }
+    void actuatorClickSwitchesThePicture() {
+        QFETCH(int, button);
+        QFETCH(QString, event);
+        QFETCH(QString, picture);
+        Click(Radio(button));
+        QCOMPARE(Events().last(), event);
+        for (const char* image : {"Image1", "Image2", "Image3"})
+            QCOMPARE(Shown(image), picture == image);
+        Click(Radio(1));
+        QCOMPARE(Events().last(), QString("Atuador, A_"));
+        QVERIFY(Shown("Image3"));
+        QVERIFY(!Shown(qPrintable(picture)));
+    }
+
+    void executeButtonStoresTheSnapshot() {
+        Click(Radio(6));
+        Click("Button1");
+        QCOMPARE(Events().mid(1), (QStringList{"Sensor_1, C", "Atuador, Ex"}));
+        QCOMPARE(Status(), QString("Eventos = 3"));
+        QCOMPARE(ViewText("Memo3"), QString("C, B, B, B, B, B, A_\n"));
+        QCOMPARE(ViewText("Memo4").split('\n').first(), QString("A_, B_, C_."));
+        QVERIFY(host_->messages.empty());
+    }
+
+    void popupCommandsShowAndHideThePanels() {
+        Trigger("Oppoes1");
+        QVERIFY(Shown("Panel1"));
+        Click("Button2");
+        QVERIFY(!Shown("Panel1"));
+
+        Trigger("Log1");
+        QVERIFY(Shown("Panel2"));
+        Click(Radio(9));  // the plant changes, nothing is recorded
+        QVERIFY(Radio(9)->isChecked());
+        QCOMPARE(Events().size(), 1);
+        QCOMPARE(Status(), QString("Eventos = 1"));
+        Click("Button3");
+        QVERIFY(!Shown("Panel2"));
+        Click(Radio(7));
+        QCOMPARE(Events().last(), QString("Sensor_2, A"));
+
+        Trigger("ApagaTelas1");
+        QCOMPARE(Events(), QStringList{});
+        QCOMPARE(Status(), QString("Eventos = 0"));
+        QVERIFY(Radio(7)->isChecked());  // the plant keeps its selection
+        Click(Radio(2));
+        QCOMPARE(Events(), QStringList{"Atuador, B_"});
+
+        Trigger("RelatrioFinal1");
+        QVERIFY(Shown("Panel3"));
+        QVERIFY(!ViewText("Memo11").isEmpty());
+        Click("Button6");
+        QVERIFY(!Shown("Panel3"));
+        QCOMPARE(ViewText("Memo11"), QString());
+        QVERIFY(host_->messages.empty());
+    }
+
+    void rightClickOpensThePopupMenu() {
+        QMenu* menu = window_->PopupMenu();
+        QStringList commands;
+        for (QAction* action : menu->actions()) commands << action->text();
+        QCOMPARE(commands, (QStringList{"Apaga Telas", u"Op\u00e7\u00f5es"_qs, "Log", u"Relat\u00f3rio Final"_qs}));
+
+        auto rightClick = [&](QWidget* widget, QPoint at) {
+            // Through the window, as the platform delivers a click.
+            QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                              widget->mapTo(window_.get(), at));
+            const bool opened = menu->isVisible();
+            menu->hide();
+            return opened;
+        };
+        QWidget* list = window_->EventSequence()->viewport();
+        QVERIFY2(rightClick(list, list->rect().center()), "event sequence");
+        QVERIFY2(rightClick(Radio(10), QPoint(4, 4)), "sensor value");
+        QVERIFY2(rightClick(Find<QWidget>("Button1"), QPoint(4, 4)), "execute button");
+        QTabBar* tabs = window_->Pages()->tabBar();
+        for (int k = 0; k < tabs->count(); ++k) {
+            window_->Pages()->setCurrentIndex(k);
+            QVERIFY2(rightClick(tabs, tabs->tabRect(k).center()), qPrintable(tabs->tabText(k)));
+        }
+        // A text view keeps its own editing menu.
+        window_->Pages()->setCurrentIndex(0);
+        QWidget* store = window_->View("Memo3")->viewport();
+        QVERIFY(!rightClick(store, store->rect().center()));
+        if (QWidget* own = QApplication::activePopupWidget()) own->close();
+    }
+
+    void typedTextIsTakenBeforeTheNextAction() {
+        // An active rule typed by the operator drives the actuator at the
+        // next sensor click.
+        TextListView* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_1=A, C_, ativ 0, exc 0");
+        Click(Radio(4));
+        QVERIFY(form_->Memo2.Get(0).rfind(" Sensor_1=A, C_, ativ ", 0) == 0);
+        QCOMPARE(Events().mid(1), (QStringList{"Atuador, C_", "Sensor_1, A"}));
+        QVERIFY(Radio(3)->isChecked());
+        QVERIFY(!Radio(1)->isChecked());
+        QVERIFY(Shown("Image2"));
+        QVERIFY(!Shown("Image3"));
+        QCOMPARE(ViewText("Memo2"), QString::fromStdString(form_->Memo2.Get(0)) + '\n');
+    }
+
+    void typedLineBreaksAndForeignLettersReachTheList() {
+        window_->Pages()->setCurrentIndex(4);
+        TextListView* discarded = window_->View("Memo6");
+        discarded->setFocus();
+        QTest::keyClicks(discarded, "a");
+        QTest::keyClick(discarded, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(discarded, "b");
+        QTest::keyClick(discarded, Qt::Key_Return);
+        Type(discarded, u"\u03a9\u20ac\u00e7"_qs);
+        Trigger("Oppoes1");
+        QCOMPARE(form_->Memo6.Lines(), (std::vector<std::string>{"a", "b", "?\x80\xE7"}));
+    }
+
+    void settingThatIsNoNumberIsAcceptedUntilUsed() {
+        Trigger("Oppoes1");
+        auto* batch = Find<QLineEdit>("Edit1");
+        batch->setFocus();
+        batch->selectAll();
+        QTest::keyClicks(batch, "vinte");
+        Click("Button2");
+        QVERIFY(!Shown("Panel1"));
+        QVERIFY(host_->messages.empty());
+        QCOMPARE(form_->Edit1, "vinte");
+
+        Click("Button1");  // the snapshot is stored, then the batch size is read
+        QCOMPARE(host_->messages,
+                 std::vector<std::string>{"Zemri+|'vinte' is not a valid integer value."});
+        QCOMPARE(ViewText("Memo3"), QString("B, B, B, B, B, B, A_\n"));
+        QCOMPARE(Events().last(), QString("Atuador, Ex"));
+    }
+
+    void switchesReachTheForm() {
+        Trigger("Oppoes1");
+        Click("CheckBox1");
+        Click("CheckBox6");
+        QVERIFY(form_->CheckBox1);
+        QVERIFY(!form_->CheckBox6);
+        Click("Button1");  // the trace switch is on: the snapshot is traced
+        QCOMPARE(form_->Memo10.Get(0), "B, B, B, B, B, B, A_;;");
+        QVERIFY(!Shown("Memo10"));
+    }
+
+    void refreshAfterClicksTouchesOnlyAppendedLines() {
+        for (int i = 0; i < 5000; ++i) form_->ListBox1.Add("Sensor_1, A");
+        for (int i = 0; i < 3000; ++i) form_->Memo3.Add("A, A, A, A, A, A, A_");
+        window_->RefreshFromForm();
+        auto* events = window_->EventSequence();
+        TextListView* store = window_->View("Memo3");
+        const auto eventsAppended = events->AppendedLines();
+        const auto storeAppended = store->AppendedLines();
+        const auto storeRewritten = store->RewrittenLines();
+        form_->Edit1 = "100000";  // no learning run in between
+
+        for (int i = 0; i < 10; ++i) {
+            Click(Radio(i % 2 == 0 ? 4 : 5));
+            Click("Button1");
+        }
+        QCOMPARE(events->AppendedLines() - eventsAppended, 20);
+        QCOMPARE(events->RewrittenLines(), 0);
+        QCOMPARE(events->count(), form_->ListBox1.Count());
+        QCOMPARE(store->AppendedLines() - storeAppended, 10);
+        QCOMPARE(store->RewrittenLines(), storeRewritten);
+        QCOMPARE(store->document()->blockCount(), form_->Memo3.Count() + 1);
+        QCOMPARE(Status(), QString("Eventos = %1").arg(form_->ListBox1.Count()));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
