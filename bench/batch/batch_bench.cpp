@@ -1,0 +1,139 @@
+// zemri-batch replaying an event file of 100,000 sensor clicks and 1,000
+// execute presses (Y = "20"), and files of a quarter and a half of that
+// length: the time per event must not grow with the length of the file or of
+// the event sequence. The learner programs are stand-ins beside a copy of
+// zemri-batch: the rule generator prints three rules, so rules are learned,
+// promoted and drive the actuator during the replay.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kValues[] = {"ABC", "ABC", "ABC", "ABC", "ABCD", "ABCDE"};
+
+constexpr const char* kRules =
+    "Rule 1:\n    \tSensor_1 = A\n\t->  class C_  [82.0%]\n\n"
+    "Rule 2:\n    \tSensor_6 = E\n\t->  class B_  [70.7%]\n\n"
+    "Rule 3:\n    \tSensor_2 = C\n    \tSensor_3 = A\n\t->  class A_  [63.0%]\n\n";
+
+// clicks sensor changes with an execute press after every hundredth.
+void WriteEventFile(const fs::path& file, int clicks) {
+    std::ofstream out(file, std::ios::binary);
+    unsigned seed = 2024;
+    std::string selected[6] = {"B", "B", "B", "B", "B", "B"};
+    for (int k = 1; k <= clicks; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned s = (seed >> 16) % 6;
+        seed = seed * 1103515245u + 12345u;
+        const std::string values = kValues[s];
+        std::string value(1, values[(seed >> 16) % values.size()]);
+        if (value == selected[s]) value = values[(values.find(value[0]) + 1) % values.size()];
+        selected[s] = value;
+        out << "Sensor_" << s + 1 << ";" << value << "\r\n";
+        if (k % 100 == 0) out << "Atuador;Ex\r\n";
+    }
+}
+
+void WriteScript(const fs::path& file, const std::string& body) {
+    std::ofstream(file, std::ios::binary) << "#!/bin/sh\n" << body;
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+// Runs the program in folder with standard output to report.txt; the wall
+// time in seconds, or a negative number when it failed.
+double RunTimed(const fs::path& program, const fs::path& folder, const std::string& eventFile) {
+    const std::string out = (folder / "report.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string name = program.string(), dump = "--dump", dumpDir = "dump", file = eventFile;
+    char* argv[] = {name.data(), dump.data(), dumpDir.data(), file.data(), nullptr};
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, name.c_str(), &actions, nullptr, argv, environ);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    fs::current_path(previous);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int main() {
+    char pattern[] = "/tmp/zemri-bench-batch-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    const fs::path root = pattern;
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(ZEMRI_BATCH_PROGRAM, bin / "zemri-batch");
+    std::ofstream(bin / "rules.txt", std::ios::binary) << kRules;
+    WriteScript(bin / "c4.5", "exit 0\n");
+    WriteScript(bin / "c4.5rules", "cat \"$(dirname \"$0\")/rules.txt\"\n");
+
+    std::printf("zemri-batch replay, Y = \"20\", an execute press after every 100 sensor clicks\n");
+    std::printf("%10s %8s %10s %12s %8s %8s\n", "clicks", "presses", "seconds", "us/event",
+                "active", "created");
+    const int sizes[] = {25000, 50000, 100000};
+    std::vector<double> perEvent;
+    for (const int clicks : sizes) {
+        const fs::path work = root / ("run-" + std::to_string(clicks));
+        fs::create_directories(work);
+        WriteEventFile(work / "events.csv", clicks);
+        const int events = clicks + clicks / 100;
+        double best = 1e30;
+        for (int round = 0; round < 3; ++round) {
+            const double seconds = RunTimed(bin / "zemri-batch", work, "events.csv");
+            if (seconds < 0) {
+                std::fprintf(stderr, "zemri-batch failed on %d clicks\n", clicks);
+                return 1;
+            }
+            best = std::min(best, seconds);
+        }
+        const std::string state = ReadFile(work / "dump" / "state.txt");
+        const std::string active = ReadFile(work / "dump" / "Memo2.txt");
+        const auto line = [&state](const std::string& key) {
+            const size_t at = state.find(key + "=");
+            return at == std::string::npos ? std::string("?")
+                                           : state.substr(at + key.size() + 1,
+                                                          state.find('\r', at) - at - key.size() - 1);
+        };
+        const long activeRules = std::count(active.begin(), active.end(), '\n');
+        perEvent.push_back(best / events * 1e6);
+        std::printf("%10d %8d %10.3f %12.2f %8ld %8s\n", clicks, clicks / 100, best,
+                    perEvent.back(), activeRules, line("ActiveCreated").c_str());
+    }
+    const double growth = perEvent.back() / perEvent.front();
+    std::printf("time per event, longest file / shortest file: %.2f\n", growth);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    if (growth > 1.5) {
+        std::fprintf(stderr, "time per event grows with the length of the file\n");
+        return 1;
+    }
+    return 0;
+}
