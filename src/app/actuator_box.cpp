@@ -27,11 +27,11 @@ ActuatorBox::ActuatorBox(const TForm1& form, std::function<void(int value)> onVa
     setObjectName(QStringLiteral("ActuatorBox"));
     group_ = new ValueGroupBox(form.plant.Group(Plant::kActuator), 4, 48,
                                std::move(onValueClick), this);
-    group_->setGeometry(8, 6, 121, 90);
+    group_->setGeometry(8, 6, 141, 90);
 
     execute_ = new QPushButton(group_);
     execute_->setObjectName(QStringLiteral("Button1"));
-    execute_->setGeometry(72, 33, 25, 25);
+    execute_->setGeometry(92, 33, 25, 25);
     connect(execute_, &QPushButton::clicked, this, [onExecute = std::move(onExecute)] {
         onExecute();
     });

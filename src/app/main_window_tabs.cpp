@@ -105,7 +105,7 @@ void MainWindow::BuildLogTab(QWidget* tab, TextList& list, const char* name) {
 
 void MainWindow::BuildFilesTab(QWidget* tab) {
     auto* layout = new QHBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     QGroupBox* names = Box(captions::kBoxNames, nullptr, tab);
     names->setFixedWidth(241);
@@ -116,7 +116,7 @@ void MainWindow::BuildFilesTab(QWidget* tab) {
 
 void MainWindow::BuildDiscardedTab(QWidget* tab) {
     auto* layout = new QGridLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     QGroupBox* events = Box(captions::kBoxDiscardedEvents, nullptr, tab);
     events->setFixedWidth(241);
