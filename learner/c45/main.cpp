@@ -1,6 +1,8 @@
 // c4.5: grows a decision tree from STEM.names and STEM.data, prunes it,
 // prints both, saves them (STEM.unpruned, STEM.tree) for c4.5rules, and
 // evaluates them on the training cases (and with -u on STEM.test).
+#include <pthread.h>
+
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -63,16 +65,43 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace zemri::learner::c45
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Run {
+  int argc;
+  char** argv;
+  int status = 1;
+};
+
+void* runGuarded(void* arg) {
+  Run& r = *static_cast<Run*>(arg);
   try {
-    return zemri::learner::c45::run(argc, argv);
+    r.status = zemri::learner::c45::run(r.argc, r.argv);
   } catch (const zemri::learner::InputError& e) {
-    std::fflush(stdout);
     std::printf("\n%s\n", e.what());
   } catch (const std::bad_alloc&) {
     std::printf("\nERROR: out of memory\n");
   } catch (const std::exception& e) {
     std::printf("\nERROR: %s\n", e.what());
   }
-  return 1;
+  std::fflush(stdout);
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Growing, pruning and printing recurse once per tree level, and trees on
+  // continuous attributes can be thousands of levels deep: run on a thread
+  // with a generous stack (only the part used is ever committed).
+  Run r{argc, argv};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, std::size_t{1} << 30) == 0 &&
+      pthread_create(&thread, &attr, runGuarded, &r) == 0) {
+    pthread_join(thread, nullptr);
+  } else {
+    runGuarded(&r);
+  }
+  return r.status;
 }
