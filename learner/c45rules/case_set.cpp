@@ -4,11 +4,19 @@
 
 namespace zemri::learner::rules {
 
+// Counting dominates the rule program's run time: let the loader pick a
+// version that uses the processor's population count where it has one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZEMRI_COUNTING __attribute__((target_clones("popcnt", "default")))
+#else
+#define ZEMRI_COUNTING
+#endif
+
 CaseSet::CaseSet(std::size_t n, bool full) : size_(n), words_((n + 63) / 64, full ? ~std::uint64_t{0} : 0) {
   if (full && (n & 63) != 0) words_.back() = (std::uint64_t{1} << (n & 63)) - 1;
 }
 
-std::size_t CaseSet::count() const {
+ZEMRI_COUNTING std::size_t CaseSet::count() const {
   std::size_t n = 0;
   for (std::uint64_t w : words_) n += static_cast<std::size_t>(std::popcount(w));
   return n;
@@ -29,15 +37,23 @@ CaseSet& CaseSet::subtract(const CaseSet& other) {
   return *this;
 }
 
-std::size_t CaseSet::countBoth(const CaseSet& a, const CaseSet& b) {
+ZEMRI_COUNTING std::size_t CaseSet::countBoth(const CaseSet& a, const CaseSet& b) {
   std::size_t n = 0;
   for (std::size_t k = 0; k < a.words_.size(); ++k) n += static_cast<std::size_t>(std::popcount(a.words_[k] & b.words_[k]));
   return n;
 }
 
-std::size_t CaseSet::countFirstOnly(const CaseSet& a, const CaseSet& b) {
+ZEMRI_COUNTING std::size_t CaseSet::countFirstOnly(const CaseSet& a, const CaseSet& b) {
   std::size_t n = 0;
   for (std::size_t k = 0; k < a.words_.size(); ++k) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k]));
+  return n;
+}
+
+ZEMRI_COUNTING std::size_t CaseSet::countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c) {
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < a.words_.size(); ++k) {
+    n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k] & c.words_[k]));
+  }
   return n;
 }
 

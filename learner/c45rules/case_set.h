@@ -17,6 +17,7 @@ class CaseSet {
 
   std::size_t universe() const { return size_; }
   void insert(std::size_t i) { words_[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  void erase(std::size_t i) { words_[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
   bool contains(std::size_t i) const { return (words_[i >> 6] >> (i & 63)) & 1; }
   std::size_t count() const;
 
@@ -31,6 +32,16 @@ class CaseSet {
   // |a & b| and |a - b| without building the set.
   static std::size_t countBoth(const CaseSet& a, const CaseSet& b);
   static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b);
+  // |(a - b) & c|
+  static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c);
+
+  // Calls f(i) for every case i in the set, in rising order.
+  template <typename F>
+  void forEach(F f) const {
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+      for (std::uint64_t w = words_[k]; w != 0; w &= w - 1) f(k * 64 + static_cast<std::size_t>(__builtin_ctzll(w)));
+    }
+  }
 
   bool operator==(const CaseSet& other) const = default;
 

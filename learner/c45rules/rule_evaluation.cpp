@@ -1,14 +1,32 @@
 #include "rule_evaluation.h"
 
 #include <cstdio>
+#include <map>
+#include <utility>
 
 namespace zemri::learner::rules {
 
 namespace {
 
-// A rule fires on a case it covers unless it is too unreliable to use.
-bool fires(const Rule& rule, const std::vector<bool>& covers, std::size_t i) {
-  return rule.strength() > 0.1f && covers[i];
+// The cases of `data` on which each rule fires: those it covers, unless it
+// is too unreliable to use.
+std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data, const TestTable& tests) {
+  std::map<std::pair<int, int>, CaseSet> satisfied;
+  std::vector<CaseSet> sets;
+  for (const Rule& rule : rules) {
+    CaseSet s(data.size(), rule.strength() > 0.1f);
+    for (const Condition& c : rule.conditions) {
+      auto [at, isNew] = satisfied.try_emplace({c.test, c.outcome}, data.size());
+      if (isNew) {
+        for (std::size_t i = 0; i < data.size(); ++i) {
+          if (tests.satisfies(data, i, c)) at->second.insert(i);
+        }
+      }
+      s &= at->second;
+    }
+    sets.push_back(std::move(s));
+  }
+  return sets;
 }
 
 template <typename... Args>
@@ -47,20 +65,7 @@ std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& 
 
 long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
                      std::string& out) {
-  // Which case each rule covers, worked out once.
-  std::vector<std::vector<bool>> covers;
-  for (const Rule& rule : set.rules) {
-    std::vector<bool> c(data.size(), true);
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      for (const Condition& cond : rule.conditions) {
-        if (!tests.satisfies(data, i, cond)) {
-          c[i] = false;
-          break;
-        }
-      }
-    }
-    covers.push_back(std::move(c));
-  }
+  std::vector<CaseSet> fires = firingSets(set.rules, data, tests);
 
   const int classes = names.classCount();
   for (;;) {
@@ -71,13 +76,13 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
     for (std::size_t i = 0; i < data.size(); ++i) {
       const ClassNo actual = data.classOf(i);
       std::size_t first = 0;
-      while (first < n && !fires(set.rules[first], covers[first], i)) ++first;
+      while (first < n && !fires[first].contains(i)) ++first;
       ClassNo assigned = set.defaultClass;
       if (first < n) {
         assigned = set.rules[first].cls;
         ++used[first];
         std::size_t second = first + 1;
-        while (second < n && !fires(set.rules[second], covers[second], i)) ++second;
+        while (second < n && !fires[second].contains(i)) ++second;
         const ClassNo alternative = second < n ? set.rules[second].cls : set.defaultClass;
         if (alternative != assigned) {
           if (assigned == actual) {
@@ -109,7 +114,7 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
     if (drop < n) {
       appendf(out, "\nDrop rule %d\n", set.rules[drop].number);
       set.rules.erase(set.rules.begin() + static_cast<long>(drop));
-      covers.erase(covers.begin() + static_cast<long>(drop));
+      fires.erase(fires.begin() + static_cast<long>(drop));
       continue;
     }
     const float rate = static_cast<float>(100 * errors) / static_cast<float>(data.size());

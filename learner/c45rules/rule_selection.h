@@ -21,14 +21,11 @@ class RuleSelector {
  public:
   RuleSelector(const DataSet& data, int classCount, const CodingCost& cost);
 
+  // Sets each rule's theory bits, then selects and orders.
   RuleSet select(std::vector<Rule> rules) const;
 
-  // Description length of the rules `chosen` (indices into `rules`) for class `cls`.
-  double subsetValue(const std::vector<Rule>& rules, const std::vector<int>& chosen, ClassNo cls) const;
-  // Indices of the rules of class `cls` whose subset codes shortest.
-  std::vector<int> bestSubset(const std::vector<Rule>& rules, ClassNo cls) const;
-
  private:
+  // The cases a rule takes part in selecting: none if it is too unreliable.
   CaseSet firing(const Rule& rule) const;
 
   const DataSet& data_;
