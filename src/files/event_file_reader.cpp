@@ -1,6 +1,6 @@
 #include "files/event_file_reader.h"
 
-#include <cstring>
+#include <sys/stat.h>
 
 #include "text/platform_error.h"
 
@@ -12,7 +12,10 @@ constexpr char kEndOfFile = 26;
 
 EventFileReader::EventFileReader(const std::string& name)
     : name_(name), file_(std::fopen(name.c_str(), "rb"), &std::fclose) {
-    if (!file_) throw PlatformError("Cannot open file " + name);
+    // A folder opens as a stream on this platform, but is no file to read.
+    struct stat info {};
+    if (!file_ || fstat(fileno(file_.get()), &info) != 0 || S_ISDIR(info.st_mode))
+        throw PlatformError("Cannot open file " + name);
 }
 
 bool EventFileReader::Refill() {

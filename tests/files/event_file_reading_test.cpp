@@ -144,13 +144,16 @@ TEST(EventFileReader, LinesAcrossTheReadBuffer) {
     EXPECT_FALSE(reader.NextLine(line)) << "stays at the end";
 }
 
-TEST(EventFileReader, MissingFileGivesTheOpenMessage) {
+TEST(EventFileReader, FileThatCannotBeOpenedGivesTheOpenMessage) {
     ScratchFolder scratch;
-    try {
-        EventFileReader reader("missing.csv");
-        FAIL() << "opened";
-    } catch (const PlatformError& failure) {
-        EXPECT_STREQ(failure.what(), "Cannot open file missing.csv");
+    std::filesystem::create_directory("folder.csv");
+    for (const char* name : {"missing.csv", "folder.csv", ""}) {
+        try {
+            EventFileReader reader(name);
+            ADD_FAILURE() << "opened " << name;
+        } catch (const PlatformError& failure) {
+            EXPECT_EQ(failure.what(), "Cannot open file " + std::string(name));
+        }
     }
 }
 
