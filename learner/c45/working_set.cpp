@@ -9,6 +9,22 @@ namespace zemri::learner::c45 {
 WorkingSet::WorkingSet(const DataSet& data)
     : data_(&data), item_(data.size()), weight_(data.size(), 1.0f) {
   std::iota(item_.begin(), item_.end(), 0);
+  const std::size_t n = data.size();
+  columns_.resize(n * static_cast<std::size_t>(data.attributeCount()));
+  class_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const AttValue* row = data.row(i);
+    for (int a = 0; a < data.attributeCount(); ++a) columns_[static_cast<std::size_t>(a) * n + i] = row[a];
+    class_[i] = data.classOf(i);
+  }
+  hasUnknown_.assign(static_cast<std::size_t>(data.attributeCount()), false);
+  for (int a = 0; a < data.attributeCount(); ++a) {
+    const AttValue* col = column(a);
+    for (std::size_t i = 0; i < n && !hasUnknown_[static_cast<std::size_t>(a)]; ++i) {
+      // Ignored attributes read as 0 too; they are never tested.
+      hasUnknown_[static_cast<std::size_t>(a)] = isUnknown(col[i].continuous) || col[i].discrete == kUnknownValue;
+    }
+  }
 }
 
 void WorkingSet::swap(int a, int b) {
@@ -114,6 +130,8 @@ int WorkingSet::group(int branch, int first, int last, const TreeNode& test) {
       case NodeKind::Leaf:
         break;
     }
+  } else if (!hasUnknown_[static_cast<std::size_t>(att)]) {
+    // No case has an unknown value here: nothing to move.
   } else if (test.kind == NodeKind::Threshold) {
     for (int i = first; i <= last; ++i) {
       if (isUnknown(continuousAt(i, att))) swap(first++, i);

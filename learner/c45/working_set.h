@@ -20,9 +20,9 @@ class WorkingSet {
 
   int item(int i) const { return item_[static_cast<std::size_t>(i)]; }
   float& weight(int i) { return weight_[static_cast<std::size_t>(i)]; }
-  ClassNo classAt(int i) const { return data_->classOf(static_cast<std::size_t>(item(i))); }
-  ValueNo discreteAt(int i, int att) const { return data_->discrete(static_cast<std::size_t>(item(i)), att); }
-  float continuousAt(int i, int att) const { return data_->continuous(static_cast<std::size_t>(item(i)), att); }
+  ClassNo classAt(int i) const { return class_[static_cast<std::size_t>(item(i))]; }
+  ValueNo discreteAt(int i, int att) const { return column(att)[item(i)].discrete; }
+  float continuousAt(int i, int att) const { return column(att)[item(i)].continuous; }
 
   void swap(int a, int b);
   // Sorts positions first..last by continuous attribute `att`, all known.
@@ -43,10 +43,16 @@ class WorkingSet {
 
  private:
   void quicksort(int first, int last, int att, int depth);
+  const AttValue* column(int att) const { return &columns_[static_cast<std::size_t>(att) * data_->size()]; }
 
   const DataSet* data_;
   std::vector<int> item_;
   std::vector<float> weight_;
+  // The data set's values column by column, and the classes: a test looks
+  // at one attribute of many cases.
+  std::vector<AttValue> columns_;
+  std::vector<ClassNo> class_;
+  std::vector<bool> hasUnknown_;  // per attribute: any case with "?"
 };
 
 }  // namespace zemri::learner::c45

@@ -19,7 +19,15 @@ class ValueIndex {
   explicit ValueIndex(const Attribute& attribute) : attribute_(&attribute) { rebuild(); }
 
   ValueNo find(const std::string& name) const {
-    if (table_.empty()) return attribute_->findValue(name);
+    if (table_.empty()) {
+      // Compare lengths and first bytes before whole names.
+      const std::vector<std::string>& values = attribute_->values;
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string& v = values[i];
+        if (v.size() == name.size() && (v.empty() || v[0] == name[0]) && v == name) return static_cast<ValueNo>(i + 1);
+      }
+      return kUnknownValue;
+    }
     auto it = table_.find(name);
     return it == table_.end() ? kUnknownValue : it->second;
   }

@@ -12,18 +12,6 @@ bool isBlank(int c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
 NameScanner::NameScanner(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
 
-int NameScanner::get() {
-  if (pos_ >= text_.size()) return kEnd;
-  int c = static_cast<unsigned char>(text_[pos_++]);
-  if (c == '\r') {
-    // CR LF, or a lone CR, ends a line like LF.
-    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    c = '\n';
-  }
-  if (c == '\n') ++line_;
-  return c;
-}
-
 void NameScanner::skipComment() {
   int c;
   do {
@@ -31,12 +19,10 @@ void NameScanner::skipComment() {
   } while (c != '\n' && c != kEnd);
 }
 
-void NameScanner::checkByte(int c) const {
-  if ((c < 0x20 && c != '\t') || c == 0x7f) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", c);
-    throw InputError(file_, line_, std::string("unexpected byte ") + hex + " (binary data?)");
-  }
+void NameScanner::badByte(int c) const {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", c);
+  throw InputError(file_, line_, std::string("unexpected byte ") + hex + " (binary data?)");
 }
 
 bool NameScanner::next(std::string& name) {

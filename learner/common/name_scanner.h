@@ -33,10 +33,23 @@ class NameScanner {
   bool endedLine();
 
  private:
-  int get();
+  int get() {
+    if (pos_ >= text_.size()) return kEnd;
+    int c = static_cast<unsigned char>(text_[pos_++]);
+    if (c == '\r') {
+      // CR LF, or a lone CR, ends a line like LF.
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      c = '\n';
+    }
+    if (c == '\n') ++line_;
+    return c;
+  }
   int peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : kEnd; }
   void skipComment();
-  void checkByte(int c) const;
+  void checkByte(int c) const {
+    if ((c < 0x20 && c != '\t') || c == 0x7f) badByte(c);
+  }
+  [[noreturn]] void badByte(int c) const;
 
   std::string_view text_;
   std::string file_;
