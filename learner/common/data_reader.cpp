@@ -128,11 +128,12 @@ DataSet parseData(std::string_view text, const std::string& file, Names& names) 
         value.discrete = v;
       }
     }
-    ClassNo cls = names.findClass(name);
-    if (cls < 0) fail(scanner.line(), "class " + quoted(name) + " is not in the class list");
+    const long classLine = scanner.line();
     if (!scanner.endedLine()) {
-      fail(scanner.line(), "more than " + std::to_string(attributes) + " attribute values and the class on the line");
+      fail(classLine, "more than " + std::to_string(attributes) + " attribute values and the class on the line");
     }
+    ClassNo cls = names.findClass(name);
+    if (cls < 0) fail(classLine, "class " + quoted(name) + " is not in the class list");
     data.add(row.data(), cls);
   }
   if (data.empty()) throw InputError(file, 0, "no cases");

@@ -1,0 +1,77 @@
+// The description-length costs that choose rule subsets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "coding_cost.h"
+#include "rules_fixture.h"
+
+namespace zemri::learner::rules {
+namespace {
+
+TEST(CodingCost, BranchBitsFollowValuesAndCuts) {
+  // a: values 2 A, 1 B, 1 C (1.5 bits); b: 3 distinct numbers and an
+  // unknown; c: one number only (no cut possible).
+  testing::Fixture f = testing::makeFixture("y, n.\na: A, B, C.\nb: continuous.\nc: continuous.\n",
+                                            "A, 1, 5, y\nA, 2, 5, n\nB, 3, 5, y\nC, ?, 5, n\n");
+  TestTable tests(f.names, f.data);
+  CodingCost cost(f.names, f.data, tests, 1.0);
+  EXPECT_DOUBLE_EQ(cost.branchBits(0), 1.5);
+  EXPECT_DOUBLE_EQ(cost.branchBits(1), 1 + std::log2(4.0) / 2);
+  EXPECT_DOUBLE_EQ(cost.branchBits(2), 0);
+  // Shares 1.5/3.5 and 2/3.5 of the branch bits.
+  const double p = 1.5 / 3.5, q = 2 / 3.5;
+  EXPECT_NEAR(cost.attributeTestBits(), -p * std::log2(p) - q * std::log2(q), 1e-12);
+}
+
+TEST(CodingCost, RuleBitsCreditTheOrderOfConditions) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  CodingCost cost(f.names, f.data, tests, 1.0);
+  Tree tree = testing::weatherTree();
+  const int outlook = tests.find(*tree), humidity = tests.find(*tree->branches[0]);
+  Rule one, two;
+  one.conditions = {{outlook, 0}};
+  two.conditions = {{outlook, 0}, {humidity, 0}};
+  const double c1 = cost.conditionBits({outlook, 0}), c2 = cost.conditionBits({humidity, 0});
+  EXPECT_DOUBLE_EQ(c1, cost.attributeTestBits() + cost.branchBits(0));
+  EXPECT_DOUBLE_EQ(cost.ruleBits(one), c1);                   // + log2 1 - log2 1!
+  EXPECT_DOUBLE_EQ(cost.ruleBits(two), c1 + c2 + 1.0 - 1.0);  // + log2 2 - log2 2!
+  EXPECT_NEAR(cost.log2Factorial(5), std::log2(120.0), 1e-12);
+}
+
+TEST(CodingCost, ExceptionBits) {
+  testing::Fixture f = testing::weather();  // 14 cases
+  TestTable tests(f.names, f.data);
+  CodingCost cost(f.names, f.data, tests, 1.0);
+  const double log14 = std::log2(14.0);
+  auto bits = [](double n, double e, double expected) {
+    const double r = expected / n;
+    return -e * std::log2(r) - (n - e) * std::log2(1 - r);
+  };
+  struct Row {
+    long fires, fp, fn;
+    double expected;
+  };
+  const Row rows[] = {
+      {5, 0, 0, log14},                                          // no exceptions cost nothing more
+      {5, 1, 2, log14 + bits(5, 1, 1) + bits(9, 2, 1.5)},        // few fire: guess half the errors outside
+      {9, 1, 2, log14 + bits(9, 1, 1.5) + bits(5, 2, 2)},        // most fire: guess half inside
+      {5, 0, 2, log14 + 0 + bits(9, 2, 1)},
+      {7, 0, 0, log14},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fires * 100 + r.fp * 10 + r.fn);
+    EXPECT_NEAR(cost.exceptionBits(r.fires, r.fp, r.fn), r.expected, 1e-9);
+  }
+}
+
+TEST(CodingCost, RedundancyScalesTheTheoryWeight) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  EXPECT_DOUBLE_EQ(CodingCost(f.names, f.data, tests, 1.0).theoryWeight(), 0.5);
+  EXPECT_DOUBLE_EQ(CodingCost(f.names, f.data, tests, 0.5).theoryWeight(), 0.25);
+}
+
+}  // namespace
+}  // namespace zemri::learner::rules

@@ -1,0 +1,108 @@
+// Forming rules from a tree: which conditions are dropped, which rules are
+// kept, and how they are numbered.
+#include <gtest/gtest.h>
+
+#include "rule_former.h"
+#include "rules_fixture.h"
+
+namespace zemri::learner::rules {
+namespace {
+
+using testing::branches;
+using testing::discrete;
+using testing::leaf;
+
+std::string describeAll(const TestTable& tests, const Rule& rule) {
+  std::string out;
+  for (const Condition& c : rule.conditions) out += tests.describe(c) + ";";
+  return out;
+}
+
+TEST(RuleFormer, WeatherTreeGivesTheClassicRules) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  RuleFormer former(f.data, f.names.classCount(), tests, {});
+  std::vector<Rule> rules;
+  former.formRules(*testing::weatherTree(), rules);
+
+  struct Expected {
+    std::string conditions;
+    ClassNo cls;
+    float percent;  // 100 * (1 - error)
+  };
+  // "humidity = normal" loses "outlook = sunny": 7 cases, 1 error, is no worse.
+  const std::vector<Expected> expected = {
+      {"\toutlook = sunny;\thumidity = high;", 1, 63.0f},
+      {"\thumidity = normal;", 0, 66.2f},
+      {"\toutlook = overcast;", 0, 70.7f},
+      {"\toutlook = rainy;\twindy = TRUE;", 1, 50.0f},
+      {"\toutlook = rainy;\twindy = FALSE;", 0, 63.0f},
+  };
+  ASSERT_EQ(rules.size(), expected.size());
+  for (std::size_t k = 0; k < rules.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rules[k].number, static_cast<int>(k) + 1);
+    EXPECT_EQ(describeAll(tests, rules[k]), expected[k].conditions);
+    EXPECT_EQ(rules[k].cls, expected[k].cls);
+    EXPECT_NEAR(100 * (1 - rules[k].error), expected[k].percent, 0.05);
+  }
+  EXPECT_EQ(rules[1].covers.count(), 7u);
+}
+
+TEST(RuleFormer, EmptyLeavesRepeatsAndUselessRulesGiveNoRule) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  RuleFormer former(f.data, f.names.classCount(), tests, {});
+  std::vector<Rule> rules;
+  // temperature = hot -> yes: 4 cases, 2 errors, no better than the 9 in 14
+  // of "yes" overall; the cool leaf holds under one case; the second
+  // overcast leaf repeats the first rule.
+  auto tree = discrete(0, branches(discrete(1, branches(leaf(0, 2), leaf(1, 2), leaf(0, 0.5f))), leaf(0, 4),
+                                   discrete(1, branches(leaf(0, 0), leaf(0, 3), leaf(0, 2)))));
+  former.formRules(*tree, rules);
+  for (const Rule& r : rules) EXPECT_NE(describeAll(tests, r), "\ttemperature = hot;");
+  int overcast = 0;
+  for (const Rule& r : rules) overcast += describeAll(tests, r) == "\toutlook = overcast;";
+  EXPECT_EQ(overcast, 1);
+  for (std::size_t k = 0; k < rules.size(); ++k) EXPECT_EQ(rules[k].number, static_cast<int>(k) + 1);
+}
+
+TEST(RuleFormer, SingleLeafTreeGivesNoRules) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  RuleFormer former(f.data, f.names.classCount(), tests, {});
+  std::vector<Rule> rules;
+  former.formRules(*leaf(0, 14), rules);
+  EXPECT_TRUE(rules.empty());
+}
+
+TEST(RuleFormer, SignificanceTestDropsConditionsThatAddNothingSignificant) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  DroppingOptions options;
+  options.significance = 0.2;
+  RuleFormer former(f.data, f.names.classCount(), tests, options);
+  const int outlook = tests.find(*testing::weatherTree());
+  const int windy = tests.find(*testing::weatherTree()->branches[2]);
+  // rainy & FALSE -> yes: "rainy" has p = 0.36 given FALSE, then "FALSE"
+  // alone has p = 0.34: nothing is left.
+  EXPECT_TRUE(former.generalise({{outlook, 2}, {windy, 1}}, 0).conditions.empty());
+  // rainy & TRUE -> no: p = 0.2 and 0.1, both kept at the 20% level.
+  EXPECT_EQ(former.generalise({{outlook, 2}, {windy, 0}}, 1).conditions.size(), 2u);
+}
+
+TEST(RuleFormer, ConditionsOnUnknownValuesAreNotSatisfied) {
+  testing::Fixture f = testing::makeFixture("y, n.\na: p, q.\nb: continuous.\n",
+                                            "p, 1, y\n?, 1, y\np, ?, n\nq, 2, n\n");
+  TestTable tests(f.names, f.data);
+  auto d = discrete(0, branches(leaf(0, 2), leaf(1, 2)));
+  auto t = testing::threshold(1, 1.5f, leaf(0, 2), leaf(1, 2));
+  const int a = tests.find(*d), b = tests.find(*t);
+  EXPECT_EQ(tests.coverage({a, 0}).count(), 2u);  // cases 0 and 2
+  EXPECT_EQ(tests.coverage({a, 1}).count(), 1u);
+  EXPECT_EQ(tests.coverage({b, 0}).count(), 2u);  // 1 and 1
+  EXPECT_EQ(tests.coverage({b, 1}).count(), 1u);  // 2; the unknown is in neither
+}
+
+}  // namespace
+}  // namespace zemri::learner::rules

@@ -1,0 +1,76 @@
+// Choosing the subset of a class's rules with the shortest description.
+#include <gtest/gtest.h>
+
+#include "rules_fixture.h"
+#include "subset_search.h"
+
+namespace zemri::learner::rules {
+namespace {
+
+// 40 cases, the first 12 of the class; rule k of `good` covers 4 of them.
+struct Problem {
+  testing::Fixture f;
+  CaseSet inClass;
+  std::vector<CaseSet> sets;
+
+  Problem() {
+    std::string data;
+    for (int i = 0; i < 40; ++i) data += std::string(i < 12 ? "A" : "B") + ", " + (i < 12 ? "y" : "n") + "\n";
+    f = testing::makeFixture("y, n.\na: A, B.\n", data);
+    inClass = CaseSet(40);
+    for (std::size_t i = 0; i < 12; ++i) inClass.insert(i);
+  }
+  CaseSet cases(std::initializer_list<std::size_t> list) {
+    CaseSet s(40);
+    for (std::size_t i : list) s.insert(i);
+    return s;
+  }
+};
+
+TEST(SubsetSearch, KeepsAccurateRulesAndLeavesOutInaccurateOnes) {
+  Problem p;
+  TestTable tests(p.f.names, p.f.data);
+  CodingCost cost(p.f.names, p.f.data, tests, 1.0);
+  SubsetSearch search(cost, p.inClass);
+  std::vector<CaseSet> sets = {p.cases({0, 1, 2, 3}), p.cases({12, 13, 14, 15, 16, 4}), p.cases({4, 5, 6, 7}),
+                               p.cases({8, 9, 10, 11}), p.cases({0, 1})};
+  std::vector<SubsetCandidate> candidates;
+  for (const CaseSet& s : sets) candidates.push_back({&s, 3.0});
+  EXPECT_EQ(search.best(candidates), (std::vector<int>{0, 2, 3}));
+  EXPECT_TRUE(search.best({}).empty());
+}
+
+TEST(SubsetSearch, OnATieTheFirstSubsetInCountingOrderWins) {
+  Problem p;
+  TestTable tests(p.f.names, p.f.data);
+  CodingCost cost(p.f.names, p.f.data, tests, 1.0);
+  SubsetSearch search(cost, p.inClass);
+  // Two identical rules: {0} comes before {1} when the first rule is the
+  // lowest bit.
+  CaseSet all = p.cases({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  std::vector<SubsetCandidate> candidates = {{&all, 2.0}, {&all, 2.0}};
+  EXPECT_EQ(search.best(candidates), (std::vector<int>{0}));
+}
+
+TEST(SubsetSearch, ManyRulesAreClimbedToTheSameChoice) {
+  Problem p;
+  TestTable tests(p.f.names, p.f.data);
+  CodingCost cost(p.f.names, p.f.data, tests, 1.0);
+  SubsetSearch search(cost, p.inClass);
+  // Three disjoint accurate rules among nine that mostly cover other cases.
+  std::vector<CaseSet> sets;
+  for (std::size_t k = 0; k < 9; ++k) sets.push_back(p.cases({12 + 3 * k, 13 + 3 * k, 14 + 3 * k, k}));
+  sets.push_back(p.cases({0, 1, 2, 3}));
+  sets.push_back(p.cases({4, 5, 6, 7}));
+  sets.push_back(p.cases({8, 9, 10, 11}));
+  std::vector<SubsetCandidate> candidates;
+  for (const CaseSet& s : sets) candidates.push_back({&s, 3.0});
+  ASSERT_GT(candidates.size(), SubsetSearch::kExhaustiveLimit);
+  EXPECT_EQ(search.best(candidates), (std::vector<int>{9, 10, 11}));
+  // The same choice as trying every subset of the last ten.
+  std::vector<SubsetCandidate> ten(candidates.end() - 10, candidates.end());
+  EXPECT_EQ(search.best(ten), (std::vector<int>{7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace zemri::learner::rules
