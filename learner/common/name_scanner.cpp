@@ -8,6 +8,19 @@ namespace zemri::learner {
 
 namespace {
 bool isBlank(int c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+// Bytes that are simply part of a name: not a delimiter, '.', '\', a space
+// or a control byte.
+struct PlainBytes {
+  bool plain[256];
+  constexpr PlainBytes() : plain() {
+    for (int c = 0; c < 256; ++c) {
+      plain[c] = !((c < 0x20 && c != '\t') || c == 0x7f || c == ':' || c == ',' || c == '|' || c == '.' ||
+                   c == '\\' || c == ' ');
+    }
+  }
+};
+constexpr PlainBytes kPlain;
 }  // namespace
 
 NameScanner::NameScanner(std::string_view text, std::string file) : text_(text), file_(std::move(file)) {}
@@ -43,6 +56,16 @@ bool NameScanner::next(std::string& name) {
   nameLine_ = line_;
 
   while (c != ':' && c != ',' && c != '\n' && c != '|' && c != kEnd) {
+    if (kPlain.plain[c]) {
+      // A run of plain bytes goes in at once.
+      std::size_t end = pos_;
+      while (end < text_.size() && kPlain.plain[static_cast<unsigned char>(text_[end])]) ++end;
+      name += static_cast<char>(c);
+      name.append(text_.data() + pos_, end - pos_);
+      pos_ = end;
+      c = get();
+      continue;
+    }
     if (c == '.') {
       c = get();
       if (c == '|' || isBlank(c) || c == kEnd) break;
