@@ -70,10 +70,15 @@ void MainWindow::BuildPopupMenu() {
     for (const Command& c : commands) {
         QAction* action = popupMenu_->addAction(ToQString(c.caption));
         action->setObjectName(QString::fromLatin1(c.name));
-        connect(action, &QAction::triggered, this,
-                [this, reaction = c.reaction] { RunAction([this, reaction] { (form_.*reaction)(); }); });
+        connect(action, &QAction::triggered, this, [this, reaction = c.reaction] { RunCommand(reaction); });
     }
     pages_->SetPopupMenu(popupMenu_);
+}
+
+void MainWindow::RunCommand(void (TForm1::*reaction)()) {
+    // The form itself is captured, not this: GCC 12 miscompiles a lambda that
+    // captures this beside a member function pointer under -fsanitize=undefined.
+    RunAction([form = &form_, reaction] { (form->*reaction)(); });
 }
 
 TextListView* MainWindow::View(const QString& componentName) const {

@@ -51,6 +51,8 @@ private:
     TextListView* AddView(TextList& list, const char* name, const QColor& background,
                           QWidget* parent);
     void TakeOperatorInput();
+    // A popup command or panel button: the form's reaction as one action.
+    void RunCommand(void (TForm1::*reaction)());
 
     TForm1& form_;
     bool busy_ = false;
