@@ -2,6 +2,8 @@
 // kept, and how they are numbered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rule_former.h"
 #include "rules_fixture.h"
 
@@ -49,22 +51,39 @@ TEST(RuleFormer, WeatherTreeGivesTheClassicRules) {
   EXPECT_EQ(rules[1].covers.count(), 7u);
 }
 
-TEST(RuleFormer, EmptyLeavesRepeatsAndUselessRulesGiveNoRule) {
+TEST(RuleFormer, EmptyLeavesAndRepeatsGiveNoRule) {
   testing::Fixture f = testing::weather();
   TestTable tests(f.names, f.data);
   RuleFormer former(f.data, f.names.classCount(), tests, {});
   std::vector<Rule> rules;
-  // temperature = hot -> yes: 4 cases, 2 errors, no better than the 9 in 14
-  // of "yes" overall; the cool leaf holds under one case; the second
-  // overcast leaf repeats the first rule.
-  auto tree = discrete(0, branches(discrete(1, branches(leaf(0, 2), leaf(1, 2), leaf(0, 0.5f))), leaf(0, 4),
+  // The cool leaf under "sunny" holds under one case; the rainy subtree's
+  // leaves all come down to "outlook = rainy"... or repeat "overcast".
+  auto tree = discrete(0, branches(discrete(1, branches(leaf(1, 2), leaf(1, 2), leaf(0, 0.5f))), leaf(0, 4),
                                    discrete(1, branches(leaf(0, 0), leaf(0, 3), leaf(0, 2)))));
   former.formRules(*tree, rules);
-  for (const Rule& r : rules) EXPECT_NE(describeAll(tests, r), "\ttemperature = hot;");
-  int overcast = 0;
-  for (const Rule& r : rules) overcast += describeAll(tests, r) == "\toutlook = overcast;";
-  EXPECT_EQ(overcast, 1);
-  for (std::size_t k = 0; k < rules.size(); ++k) EXPECT_EQ(rules[k].number, static_cast<int>(k) + 1);
+  std::vector<std::string> seen;
+  for (std::size_t k = 0; k < rules.size(); ++k) {
+    EXPECT_EQ(rules[k].number, static_cast<int>(k) + 1);
+    const std::string text = describeAll(tests, rules[k]) + std::to_string(rules[k].cls);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
+    seen.push_back(text);
+  }
+  // Leaves: sunny-hot, sunny-mild, (sunny-cool: 0.5), overcast, (rainy-hot: 0), rainy-mild, rainy-cool.
+  EXPECT_LE(rules.size(), 5u);
+}
+
+TEST(RuleFormer, RuleNoBetterThanItsClassShareIsDiscarded) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  RuleFormer former(f.data, f.names.classCount(), tests, {});
+  Tree tree = testing::weatherTree();
+  const int outlook = tests.find(*tree), windy = tests.find(*tree->branches[2]);
+  // windy = TRUE -> no: 6 cases, 3 errors, pessimistic 71%; dropping the
+  // condition is worse (76%), but guessing "no" from its 5 in 14 does 62.5%.
+  EXPECT_TRUE(former.generalise({{windy, 0}}, 1).conditions.empty());
+  const Rule kept = former.generalise({{outlook, 2}, {windy, 0}}, 1);
+  EXPECT_EQ(kept.conditions.size(), 2u);
+  EXPECT_NEAR(kept.error, 0.5f, 1e-6);
 }
 
 TEST(RuleFormer, SingleLeafTreeGivesNoRules) {
