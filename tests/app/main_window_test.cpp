@@ -18,6 +18,7 @@
 #include "app/page_control.h"
 #include "app/text_list_view.h"
 #include "form/form1.h"
+#include "learning/program_launcher.h"
 #include "support/fake_host.h"
 
 using zemri::TForm1;
@@ -298,6 +299,36 @@ private slots:
         Click("Button1");  // the trace switch is on: the snapshot is traced
         QCOMPARE(form_->Memo10.Get(0), "B, B, B, B, B, B, A_;;");
         QVERIFY(!Shown("Memo10"));
+    }
+
+    void clicksDuringALearningRunAreDropped() {
+        // A stand-in learner during which the operator clicks away: the
+        // window repaints while the outside programs run, but runs no second
+        // action inside the first.
+        struct ClickingLauncher : zemri::ProgramLauncher {
+            std::function<void()> duringRun;
+            std::optional<std::string> Run(const std::string& commandLine, const std::string&) override {
+                duringRun();
+                return "ran " + commandLine + "\r\n";
+            }
+        } launcher;
+        launcher.duringRun = [this] {
+            Click(Radio(7));
+            Trigger("ApagaTelas1");
+        };
+        form_->SetProgramLauncher(launcher);
+        form_->Edit1 = "1";  // every stored snapshot starts a learning run
+
+        Click("Button1");
+        QCOMPARE(Events(), (QStringList{"Atuador, A_", "Atuador, Ex"}));
+        QVERIFY(Radio(8)->isChecked());
+        QVERIFY(!Radio(7)->isChecked());
+        QCOMPARE(form_->SelectedValue(2), "B");
+        QCOMPARE(ViewText("Memo5"), QString("ran c4.5.exe -f quarto\n"));
+        QCOMPARE(ViewText("Memo1"), QString("ran c4.5rules.exe -f quarto\n"));
+
+        Click(Radio(7));  // once the run is over, clicks count again
+        QCOMPARE(Events().last(), QString("Sensor_2, A"));
     }
 
     void refreshAfterClicksTouchesOnlyAppendedLines() {
