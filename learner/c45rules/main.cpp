@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   try {
     options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::printf("ERROR: %s\n", e.what());
     std::printf("usage: c4.5rules [-f stem] [-u] [-c cf] [-F level] [-r redundancy] [-v level]\n");
+    std::printf("ERROR: %s\n", e.what());
     return 1;
   }
   std::fputs(rules::describeOptions(options).c_str(), stdout);

@@ -13,20 +13,36 @@ RuleFormer::RuleFormer(const DataSet& data, int classCount, TestTable& tests, co
 }
 
 void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
+  // Depth-first, branches in order, without recursion: a saved tree may be deep.
+  struct Step {
+    const TreeNode* node;
+    int test;
+    int next;  // next branch to enter
+  };
+  std::vector<Step> stack;
   std::vector<Condition> path;
-  scan(tree, path, rules);
+  auto enter = [&](const TreeNode& node) {
+    if (node.isLeaf()) {
+      leaf(node, path, rules);
+    } else {
+      stack.push_back({&node, tests_.find(node), 0});
+    }
+  };
+  enter(tree);
+  while (!stack.empty()) {
+    Step& top = stack.back();
+    if (top.next > 0) path.pop_back();
+    if (top.next == top.node->forks()) {
+      stack.pop_back();
+      continue;
+    }
+    const int b = top.next++;
+    path.push_back({top.test, b});
+    enter(*top.node->branches[static_cast<std::size_t>(b)]);
+  }
 }
 
-void RuleFormer::scan(const TreeNode& node, std::vector<Condition>& path, std::vector<Rule>& rules) {
-  if (!node.isLeaf()) {
-    const int test = tests_.find(node);
-    for (int b = 0; b < node.forks(); ++b) {
-      path.push_back({test, b});
-      scan(*node.branches[static_cast<std::size_t>(b)], path, rules);
-      path.pop_back();
-    }
-    return;
-  }
+void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules) {
   if (node.items < 1) return;
   Rule rule = generalise(path, node.leafClass);
   if (rule.conditions.empty()) return;

@@ -31,7 +31,8 @@ class RuleFormer {
   Rule generalise(std::vector<Condition> conditions, ClassNo target);
 
  private:
-  void scan(const TreeNode& node, std::vector<Condition>& path, std::vector<Rule>& rules);
+  // The rule of one leaf, reached by `path`, unless it is dropped or repeats one.
+  void leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules);
 
   const DataSet& data_;
   TestTable& tests_;

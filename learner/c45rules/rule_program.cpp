@@ -1,9 +1,13 @@
 #include "rule_program.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "coding_cost.h"
 #include "data_reader.h"
+#include "input_error.h"
 #include "names_reader.h"
 #include "rule_evaluation.h"
 #include "rule_former.h"
@@ -14,6 +18,23 @@
 namespace zemri::learner::rules {
 
 namespace {
+
+// No tree that c4.5 grows comes near this depth; a deeper one is damaged
+// and would make rule forming take forever.
+constexpr int kMaxTreeDepth = 1000;
+
+int treeDepth(const TreeNode& root) {
+  int deepest = 0;
+  std::vector<std::pair<const TreeNode*, int>> stack{{&root, 0}};
+  while (!stack.empty()) {
+    auto [node, depth] = stack.back();
+    stack.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const Tree& b : node->branches) stack.push_back({b.get(), depth + 1});
+  }
+  return deepest;
+}
+
 void emit(std::FILE* out, std::string& text) {
   std::fputs(text.c_str(), out);
   std::fflush(out);
@@ -30,7 +51,11 @@ void runRuleProgram(const Options& options, std::FILE* out) {
                      " attributes) from " + stem + "\n";
   emit(out, text);
 
-  const Tree tree = loadTree(stem + ".unpruned", names);
+  const std::string treeFile = stem + ".unpruned";
+  const Tree tree = loadTree(treeFile, names);
+  if (treeDepth(*tree) > kMaxTreeDepth) {
+    throw InputError(treeFile, 0, "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+  }
 
   text += "\n------------------\nProcessing tree 0\n";
   TestTable tests(names, data);

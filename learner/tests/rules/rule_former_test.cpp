@@ -53,23 +53,24 @@ TEST(RuleFormer, WeatherTreeGivesTheClassicRules) {
 
 TEST(RuleFormer, EmptyLeavesAndRepeatsGiveNoRule) {
   testing::Fixture f = testing::weather();
-  TestTable tests(f.names, f.data);
-  RuleFormer former(f.data, f.names.classCount(), tests, {});
-  std::vector<Rule> rules;
-  // The cool leaf under "sunny" holds under one case; the rainy subtree's
-  // leaves all come down to "outlook = rainy"... or repeat "overcast".
-  auto tree = discrete(0, branches(discrete(1, branches(leaf(1, 2), leaf(1, 2), leaf(0, 0.5f))), leaf(0, 4),
-                                   discrete(1, branches(leaf(0, 0), leaf(0, 3), leaf(0, 2)))));
-  former.formRules(*tree, rules);
-  std::vector<std::string> seen;
-  for (std::size_t k = 0; k < rules.size(); ++k) {
-    EXPECT_EQ(rules[k].number, static_cast<int>(k) + 1);
-    const std::string text = describeAll(tests, rules[k]) + std::to_string(rules[k].cls);
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
-    seen.push_back(text);
-  }
-  // Leaves: sunny-hot, sunny-mild, (sunny-cool: 0.5), overcast, (rainy-hot: 0), rainy-mild, rainy-cool.
-  EXPECT_LE(rules.size(), 5u);
+  auto form = [&](Tree tree) {
+    TestTable tests(f.names, f.data);
+    RuleFormer former(f.data, f.names.classCount(), tests, {});
+    std::vector<Rule> rules;
+    former.formRules(*tree, rules);
+    std::vector<std::string> out;
+    for (const Rule& r : rules) out.push_back(std::to_string(r.number) + ":" + describeAll(tests, r));
+    return out;
+  };
+  auto sunny = [](ItemCount high) { return discrete(2, branches(leaf(1, high), leaf(0, 2))); };
+  const std::vector<std::string> plain = {"1:\toutlook = sunny;\thumidity = high;", "2:\thumidity = normal;",
+                                          "3:\toutlook = overcast;"};
+  EXPECT_EQ(form(discrete(0, branches(sunny(3), leaf(0, 4), leaf(0, 5)))), plain);
+  // A leaf with under one case gives no rule.
+  EXPECT_EQ(form(discrete(0, branches(sunny(0.5f), leaf(0, 4), leaf(0, 5)))),
+            (std::vector<std::string>{"1:\thumidity = normal;", "2:\toutlook = overcast;"}));
+  // Both overcast leaves come down to "outlook = overcast": one rule.
+  EXPECT_EQ(form(discrete(0, branches(sunny(3), discrete(3, branches(leaf(0, 2), leaf(0, 2))), leaf(0, 5)))), plain);
 }
 
 TEST(RuleFormer, RuleNoBetterThanItsClassShareIsDiscarded) {
