@@ -51,7 +51,7 @@ private:
     TextListView* AddView(TextList& list, const char* name, const QColor& background,
                           QWidget* parent);
     void TakeOperatorInput();
-    // A popup command or panel button: the form's reaction as one action.
+    // A popup command or a button: the form's reaction as one action.
     void RunCommand(void (TForm1::*reaction)());
 
     TForm1& form_;

@@ -51,7 +51,7 @@ TextListView* MainWindow::AddView(TextList& list, const char* name, const QColor
 void MainWindow::BuildFirstTab(QWidget* tab) {
     actuator_ = new ActuatorBox(
         form_, [this](int v) { RunAction([this, v] { form_.SelectValue(Plant::kActuator, v); }); },
-        [this] { RunAction([this] { form_.Button1Click(); }); }, tab);
+        [this] { RunCommand(&TForm1::Button1Click); }, tab);
     actuator_->setGeometry(0, 0, 201, 105);
 
     sensors_ = new SensorBox(
@@ -82,16 +82,15 @@ void MainWindow::BuildFirstTab(QWidget* tab) {
     AddView(form_.Memo10, "Memo10", WindowColour(), active)->hide();
 
     // The hidden panels, over the lists.
-    files_ = new FilePanel([this] { RunAction([this] { form_.Button4Click(); }); },
-                           [this] { RunAction([this] { form_.Button5Click(); }); },
-                           [this] { RunAction([this] { form_.Button3Click(); }); }, sequence);
+    files_ = new FilePanel([this] { RunCommand(&TForm1::Button4Click); },
+                           [this] { RunCommand(&TForm1::Button5Click); },
+                           [this] { RunCommand(&TForm1::Button3Click); }, sequence);
     files_->setGeometry(8, 20, 185, 110);
 
-    options_ = new OptionsPanel(form_, [this] { RunAction([this] { form_.Button2Click(); }); }, tab);
+    options_ = new OptionsPanel(form_, [this] { RunCommand(&TForm1::Button2Click); }, tab);
     options_->setGeometry(216, 128, 185, 473);
 
-    report_ = new ReportPanel(form_.Memo11, [this] { RunAction([this] { form_.Button6Click(); }); },
-                              tab);
+    report_ = new ReportPanel(form_.Memo11, [this] { RunCommand(&TForm1::Button6Click); }, tab);
     report_->setGeometry(64, 400, 337, 201);
     report_->View()->SetBackground(WindowColour());
     views_.push_back(report_->View());
