@@ -7,12 +7,18 @@
 
 namespace zemri::learner::c45 {
 
+namespace {
+constexpr int kMaxValuesToGroup = 1000;
+constexpr int kMaxSubsetsToClimb = 200;
+}  // namespace
+
 void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
   const std::size_t a = static_cast<std::size_t>(att);
   const int maxVal = names_.attributes[a].valueCount();
   const float noGain = static_cast<float>(-kEpsilon);
   const int saveMinObjs = minObjs_;
   minObjs_ = 1;
+  subsets_[a] = 0;
 
   computeFrequencies(att, fp, lp);
   ItemCount* valFreq = table_.valFreq();
@@ -30,30 +36,46 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
   float prevInfo = totalInfo(valFreq, 0, maxVal) / items;
   float prevVal = worth(prevInfo, prevGain, static_cast<float>(kEpsilon), options_.gainRatio);
 
-  std::vector<std::vector<bool>>& subset = subset_[a];
-  auto clear = [&](int s) { std::fill(subset[static_cast<std::size_t>(s)].begin(), subset[static_cast<std::size_t>(s)].end(), false); };
+  std::vector<int>& blockOf = blockOf_[a];
+  // Subset y joins x, and the last subset takes y's place.
   auto mergeInto = [&](int x, int y, int last) {
-    for (int v = 0; v <= maxVal; ++v) {
-      if (subset[static_cast<std::size_t>(y)][static_cast<std::size_t>(v)]) subset[static_cast<std::size_t>(x)][static_cast<std::size_t>(v)] = true;
+    for (int v = 1; v <= maxVal; ++v) {
+      int& b = blockOf[static_cast<std::size_t>(v)];
+      if (b == y) {
+        b = x;
+      } else if (b == last) {
+        b = y;
+      }
     }
-    subset[static_cast<std::size_t>(y)] = subset[static_cast<std::size_t>(last)];
   };
 
   // One subset per value that some case has; absent values go in subset 0.
   int blocks = 0;
-  clear(0);
   for (int v1 = 1; v1 <= maxVal; ++v1) {
     if (valFreq[v1] > 0.5) {
       if (++blocks < v1) {
         valFreq[blocks] = valFreq[v1];
         for (int c = 0; c < classes_; ++c) table_.freq(blocks)[c] = table_.freq(v1)[c];
       }
-      clear(blocks);
-      subset[static_cast<std::size_t>(blocks)][static_cast<std::size_t>(v1)] = true;
+      blockOf[static_cast<std::size_t>(v1)] = blocks;
     } else {
-      subset[0][static_cast<std::size_t>(v1)] = true;
+      blockOf[static_cast<std::size_t>(v1)] = 0;
     }
   }
+
+  // Grouping costs the cube of the number of subsets: an attribute with very
+  // many values is tested value by value instead.
+  auto plainTest = [&] {
+    minObjs_ = saveMinObjs;
+    subsets_[a] = kPlainTest;
+    if (tested_[a]) {
+      gain_[a] = noGain;
+      info_[a] = 0;
+    } else {
+      evalDiscrete(att, fp, lp, items);
+    }
+  };
+  if (blocks > kMaxValuesToGroup) return plainTest();
 
   // Merge subsets whose cases all belong to one class with others of that class.
   bool merged = false;
@@ -72,6 +94,7 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
       }
     }
   }
+  if (blocks > kMaxSubsetsToClimb) return plainTest();
   if (merged) {
     prevGain = computeGain(table_, baseInfo, unknownRate_[a], blocks, knownItems, minObjs_);
     prevInfo = totalInfo(valFreq, 0, blocks) / items;

@@ -27,13 +27,10 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
   splitInfo_.assign(static_cast<std::size_t>(cases.size()), 0);
   slice1_.assign(static_cast<std::size_t>(classes_) + 1, 0);
   slice2_.assign(static_cast<std::size_t>(classes_) + 1, 0);
-  subset_.resize(atts);
+  blockOf_.resize(atts);
   subsets_.assign(atts, 0);
-  for (std::size_t a = 0; a < atts; ++a) {
-    int values = names.attributes[a].valueCount();
-    if (values > 0) {
-      subset_[a].assign(static_cast<std::size_t>(values) + 1, std::vector<bool>(static_cast<std::size_t>(values) + 1));
-    }
+  for (std::size_t a = 0; a < atts && options_.valueSubsets; ++a) {
+    blockOf_[a].assign(static_cast<std::size_t>(names.attributes[a].valueCount()) + 1, 0);
   }
 
   // Attributes with very many values are left out of the average gain,
@@ -125,11 +122,13 @@ Tree TreeBuilder::formTree(int fp, int lp) {
   node->errors = 0;
   int forks;
   if (best.isDiscrete()) {
-    if (options_.valueSubsets && best.valueCount() > 2) {
+    if (options_.valueSubsets && best.valueCount() > 2 && subsets_[static_cast<std::size_t>(bestAtt)] != kPlainTest) {
       node->kind = NodeKind::Subset;
       forks = subsets_[static_cast<std::size_t>(bestAtt)];
-      for (int s = 1; s <= forks; ++s) {
-        node->subsets.push_back(subset_[static_cast<std::size_t>(bestAtt)][static_cast<std::size_t>(s)]);
+      const std::vector<int>& blockOf = blockOf_[static_cast<std::size_t>(bestAtt)];
+      node->subsets.assign(static_cast<std::size_t>(forks), std::vector<bool>(blockOf.size(), false));
+      for (std::size_t v = 1; v < blockOf.size(); ++v) {
+        if (blockOf[v] > 0) node->subsets[static_cast<std::size_t>(blockOf[v] - 1)][v] = true;
       }
     } else {
       node->kind = NodeKind::Discrete;

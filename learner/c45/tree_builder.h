@@ -49,10 +49,12 @@ class TreeBuilder {
   std::vector<int> tested_;
   std::vector<float> splitGain_, splitInfo_;
   std::vector<ItemCount> slice1_, slice2_;
-  // Per attribute, the value subsets found by evalSubset (subset 0 holds the
-  // values no case had).
-  std::vector<std::vector<std::vector<bool>>> subset_;
+  // Per attribute, the value subsets found by evalSubset: blockOf_[a][v] is
+  // the subset (1..subsets_[a]) of value v, 0 for values no case had.
+  // subsets_[a] == kPlainTest: too many values to group, test them one by one.
+  std::vector<std::vector<int>> blockOf_;
   std::vector<int> subsets_;
+  static constexpr int kPlainTest = -1;
 };
 
 }  // namespace zemri::learner::c45
