@@ -6,7 +6,7 @@
 namespace zemri::learner::rules {
 
 CodingCost::CodingCost(const Names& names, const DataSet& data, const TestTable& tests, double redundancy)
-    : names_(names), tests_(tests), cases_(static_cast<long>(data.size())), theoryWeight_(0.5 * redundancy) {
+    : names_(names), tests_(tests), cases_(static_cast<long>(data.size())), theoryWeight_(0.5) {
   const std::size_t n = data.size();
   branchBits_.assign(names.attributes.size(), 0.0);
   double sum = 0;
@@ -52,6 +52,9 @@ CodingCost::CodingCost(const Names& names, const DataSet& data, const TestTable&
     const double p = sum > 0 ? bits / sum : 0;
     if (p > 0) attributeTestBits_ -= p * std::log2(p);
   }
+  // With r times as many attributes as a theory needs, naming one costs
+  // log2(r) bits less.
+  attributeTestBits_ -= std::log2(redundancy);
 }
 
 double CodingCost::log2Of(long n) const { return n <= 1 ? 0.0 : std::log2(static_cast<double>(n)); }

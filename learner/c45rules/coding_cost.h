@@ -12,8 +12,9 @@ namespace zemri::learner::rules {
 
 class CodingCost {
  public:
-  // `redundancy` (-r) scales the theory bits: more redundant attributes make
-  // a theory cheaper than its plain code length.
+  // `redundancy` (-r) estimates how many times more attributes there are
+  // than a theory needs: naming an attribute in a condition costs that much
+  // less.
   CodingCost(const Names& names, const DataSet& data, const TestTable& tests, double redundancy);
 
   // log2(n) and log2(n!); log2(0) is taken as 0.
@@ -41,7 +42,7 @@ class CodingCost {
   long cases_ = 0;
   std::vector<double> branchBits_;
   double attributeTestBits_ = 0;
-  double theoryWeight_ = 0.5;
+  double theoryWeight_;
 };
 
 }  // namespace zemri::learner::rules

@@ -66,11 +66,13 @@ TEST(CodingCost, ExceptionBits) {
   }
 }
 
-TEST(CodingCost, RedundancyScalesTheTheoryWeight) {
+TEST(CodingCost, RedundancyCheapensNamingAnAttribute) {
   testing::Fixture f = testing::weather();
   TestTable tests(f.names, f.data);
-  EXPECT_DOUBLE_EQ(CodingCost(f.names, f.data, tests, 1.0).theoryWeight(), 0.5);
-  EXPECT_DOUBLE_EQ(CodingCost(f.names, f.data, tests, 0.5).theoryWeight(), 0.25);
+  const CodingCost plain(f.names, f.data, tests, 1.0), redundant(f.names, f.data, tests, 4.0);
+  EXPECT_DOUBLE_EQ(plain.theoryWeight(), 0.5);
+  EXPECT_DOUBLE_EQ(redundant.theoryWeight(), 0.5);
+  EXPECT_DOUBLE_EQ(redundant.attributeTestBits(), plain.attributeTestBits() - 2);
 }
 
 }  // namespace
