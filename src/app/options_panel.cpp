@@ -1,8 +1,8 @@
 #include "app/options_panel.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,16 +61,21 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(4);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    int row = 0;
+    // One row per setting, the field at the right; every label has the
+    // whole width its own field leaves.
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(3);
     for (const FieldRow& r : kFieldRows) {
         auto* label = new QLabel(ToQString(r.label), this);
         label->setObjectName(QString::fromLatin1(r.labelName));
+        // A narrower face where the system has one keeps the labels on one
+        // line; a label still too wide wraps.
+        QFont narrow = label->font();
+        narrow.setStretch(QFont::SemiCondensed);
+        label->setFont(narrow);
         label->setWordWrap(true);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(r.fieldName));
@@ -78,22 +83,23 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
             // Two digits each, the first optional; "_" marks a position not
             // yet typed.
             edit->setInputMask(QStringLiteral("90:90:90;_"));
-            edit->setFixedWidth(58);
+            edit->setFixedWidth(56);
         } else {
-            edit->setFixedWidth(40);
+            edit->setFixedWidth(28);
         }
         label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1, Qt::AlignRight);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(2);
+        row->addWidget(label, 1);
+        row->addWidget(edit, 0, Qt::AlignRight | Qt::AlignVCenter);
+        rows->addLayout(row);
         fields_.push_back({edit, r.setting});
         Text TForm1::*setting = r.setting;
         connect(edit, &QLineEdit::textChanged, this, [this, edit, setting, time = r.time] {
             form_.*setting = ToText(time ? edit->displayText() : edit->text());
         });
-        ++row;
     }
-    grid->setColumnStretch(0, 1);
-    layout->addLayout(grid);
+    layout->addLayout(rows);
 
     auto* traceBox = new QGroupBox(this);
     auto* traceLayout = new QVBoxLayout(traceBox);
