@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kMagic = "zemri-tree";
 constexpr int kVersion = 1;
+// Deeper trees are taken for damage: no data set grows one, and programs
+// walking the tree recursively must not run out of stack.
+constexpr std::size_t kMaxDepth = 10000;
 
 void appendFloat(std::string& out, float f) {
   char buffer[64];
@@ -249,7 +252,10 @@ Tree parseTree(std::string_view text, const std::string& file, const Names& name
       parent.node->branches[parent.filled++] = std::move(node);
       if (parent.filled == parent.node->branches.size()) open.pop_back();
     }
-    if (!placed->isLeaf()) open.push_back({placed, 0});
+    if (!placed->isLeaf()) {
+      if (open.size() >= kMaxDepth) in.fail("the tree is more than " + std::to_string(kMaxDepth) + " levels deep");
+      open.push_back({placed, 0});
+    }
     if (open.empty()) break;
   }
   if (!in.nextLine() || in.word() != "end") in.fail("expected \"end\" after the tree");

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "case_fixture.h"
 #include "input_error.h"
@@ -104,7 +105,12 @@ TEST(TreeFile, ReportsDamagedFiles) {
       {"missing branches", header + "D 0 3 0 0x1p+0 0x0p+0 0x1p+0 0x0p+0\nL 0 0x1p+0 0x0p+0 0x1p+0 0x0p+0\n",
        "ERROR: t.tree, line 5: unexpected end of file inside the tree"},
   };
-  for (const Damage& d : damages) {
+  std::string deep = header;
+  for (int level = 0; level < 10001; ++level) deep += "T 1 2 0x1p+0 0x1p+0 0x1p+0 0 0x1p+0 0x0p+0 0x1p+0 0x0p+0\n";
+  const Damage tooDeep{"too deep", deep, "ERROR: t.tree, line 10004: the tree is more than 10000 levels deep"};
+  std::vector<Damage> all(std::begin(damages), std::end(damages));
+  all.push_back(tooDeep);
+  for (const Damage& d : all) {
     try {
       parseTree(d.text, "t.tree", c.names);
       ADD_FAILURE() << d.label << ": no error";
