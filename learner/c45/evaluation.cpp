@@ -9,9 +9,11 @@ namespace zemri::learner::c45 {
 
 namespace {
 
+constexpr int kMaxMatrixClasses = 20;  // a wider matrix is not printed
+
 std::string confusionText(const Names& names, const std::vector<long>& matrix) {
   const int classes = names.classCount();
-  if (classes > 20) return "";  // too wide to read
+
   std::string out = "\n\n\t";
   char cell[32];
   for (int col = 0; col < classes; ++col) {
@@ -44,7 +46,8 @@ std::string confusionText(const Names& names, const std::vector<long>& matrix) {
 std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw, const TreeNode& pruned,
                             bool confusionMatrix) {
   const int classes = names.classCount();
-  std::vector<long> matrix(static_cast<std::size_t>(classes * classes), 0);
+  confusionMatrix = confusionMatrix && classes <= kMaxMatrixClasses;
+  std::vector<long> matrix(confusionMatrix ? static_cast<std::size_t>(classes * classes) : 0, 0);
   Classifier classifier(classes);
   long rawErrors = 0, prunedErrors = 0;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -52,7 +55,7 @@ std::string evaluationTable(const Names& names, const DataSet& cases, const Tree
     if (classifier.classify(cases.row(i), raw) != real) ++rawErrors;
     const ClassNo predicted = classifier.classify(cases.row(i), pruned);
     if (predicted != real) ++prunedErrors;
-    ++matrix[static_cast<std::size_t>(real * classes + predicted)];
+    if (confusionMatrix) ++matrix[static_cast<std::size_t>(real * classes + predicted)];
   }
 
   std::string out = "\n";
