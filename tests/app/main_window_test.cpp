@@ -95,6 +95,10 @@ private slots:
         QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("20"));
         QVERIFY(Find<QCheckBox>("CheckBox6")->isChecked());
         QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
+        // Building and showing the window is no typing by the operator.
+        for (int k = window_->Pages()->count() - 1; k >= 0; --k) window_->Pages()->setCurrentIndex(k);
+        for (auto* view : window_->findChildren<TextListView*>())
+            QVERIFY2(!view->HasTypedText(), qPrintable(view->objectName()));
     }
 
     void listsHaveTheirColours_data() {
