@@ -1,4 +1,5 @@
 // The five tabs of the main window and where each list is shown.
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -99,7 +100,12 @@ void MainWindow::BuildFirstTab(QWidget* tab) {
 void MainWindow::BuildLogTab(QWidget* tab, TextList& list, const char* name) {
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    AddView(list, name, WindowColour(), tab);
+    TextListView* view = AddView(list, name, WindowColour(), tab);
+    // The outside programs print tables whose columns line up in a fixed
+    // pitch only.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(font().pointSize());
+    view->setFont(fixed);
 }
 
 void MainWindow::BuildFilesTab(QWidget* tab) {
