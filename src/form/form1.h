@@ -167,6 +167,13 @@ private:
     void Trace(const Text& line) {
         if (CheckBox1) Memo10.Add(line);
     }
+    // The moves of a rule between the lists, shared by reinforcement, aging
+    // and the rule reader. record is the line for the discard list Memo9.
+    void DemoteActiveRule(int position, const Text& ruleText, const Text& record);
+    void PromoteEmbryonicRule(int position, const Text& ruleText);
+    // Counts and appends a new embryonic rule "*" + body with ok 0 and nok 0.
+    void AddNewEmbryonicRule(const Text& body);
+    static Text BodyOf(const Text& ruleText) { return ruleText.empty() ? Text() : ruleText.substr(1); }
 
     FormHost& host_;
     std::string programDir_;

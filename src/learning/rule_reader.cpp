@@ -35,10 +35,7 @@ void TForm1::Rule() {
             if (ruleText != generated) continue;
             const long long confirmed = ok + 1LL;
             if (TextToInt(Edit2) < confirmed) {
-                Memo7.Delete(i);
-                ++ActiveCreated;
-                Memo2.Add(" " + body + ", ativ 0, exc 0");
-                Trace(";;*" + body + ", ativ 0, exc 0");
+                PromoteEmbryonicRule(i, generated);
             } else {
                 const Text updated = generated + ", ok " + IntToText(confirmed) + ", nok " +
                                      IntToText(nok);
@@ -47,9 +44,7 @@ void TForm1::Rule() {
             }
         }
         if (!found && RuleOkorNot(2) != 1) {
-            ++EmbryonicCreated;
-            Memo7.Add("*" + body + ", ok 0, nok 0");
-            Trace(";*" + body + ", ok 0, nok 0;");
+            AddNewEmbryonicRule(body);
         }
     };
 

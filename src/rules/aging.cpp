@@ -46,14 +46,9 @@ void TForm1::J_Handler() {
         const auto [ativ, exc] = RuleCounters(line, RuleKind::Active);
         const int j = TextToInt(Edit6);
         if (ativ - 1LL < j) {
-            const Text body = ruleText.empty() ? Text() : ruleText.substr(1);
-            ++EmbryonicCreated;
-            Memo2.Delete(i);
-            Memo7.Add("*" + body + ", ok 0, nok 0");
-            Trace(";*" + body + ", ok 0, nok 0;");
-            ++ActiveDiscarded;
-            Memo9.Add("ATIV. menor que < " + Edit6 + " < " + ruleText + ", ativ " +
-                      IntToText(ativ) + ", exc " + IntToText(exc));
+            DemoteActiveRule(i, ruleText,
+                             "ATIV. menor que < " + Edit6 + " < " + ruleText + ", ativ " +
+                                 IntToText(ativ) + ", exc " + IntToText(exc));
         } else {
             const Text aged = ruleText + ", ativ " + IntToText(ativ - 1LL) + ", exc " +
                               IntToText(exc);

@@ -43,15 +43,9 @@ int TForm1::RuleOkorNot(int mode) {
             Memo2.Replace(i, updated);
             Trace(";;" + updated);
         } else {
-            // Demotion to a new embryonic rule.
-            const Text body = ruleText.empty() ? Text() : ruleText.substr(1);
-            ++EmbryonicCreated;
-            Memo2.Delete(i);
-            Memo7.Add("*" + body + ", ok 0, nok 0");
-            Trace(";*" + body + ", ok 0, nok 0;");
-            ++ActiveDiscarded;
-            Memo9.Add("Exc. maior que > " + Edit5 + " > " + ruleText + ", ativ " +
-                      IntToText(ativ) + ", exc " + IntToText(exc + 1LL));
+            DemoteActiveRule(i, ruleText,
+                             "Exc. maior que > " + Edit5 + " > " + ruleText + ", ativ " +
+                                 IntToText(ativ) + ", exc " + IntToText(exc + 1LL));
         }
     }
     return result;
@@ -69,7 +63,6 @@ int TForm1::RuleOkorNotEmb(int mode) {
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
-        const Text body = ruleText.empty() ? Text() : ruleText.substr(1);
         if (verdict == 1) {
             if (ok + 1LL <= TextToInt(Edit2)) {
                 const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
@@ -77,11 +70,7 @@ int TForm1::RuleOkorNotEmb(int mode) {
                 Memo7.Replace(i, updated);
                 Trace(";" + updated + ";");
             } else {
-                // Promotion to an active rule.
-                Memo7.Delete(i);
-                ++ActiveCreated;
-                Memo2.Add(" " + body + ", ativ 0, exc 0");
-                Trace(";;*" + body + ", ativ 0, exc 0");
+                PromoteEmbryonicRule(i, ruleText);
             }
         } else if (nok + 1LL <= TextToInt(Edit3)) {
             const Text updated = ruleText + ", ok " + IntToText(ok) + ", nok " +
