@@ -138,19 +138,45 @@ private slots:
         TextList list(TextList::Kind::List);
         Fill(list, 3000, "Sensor_1, ");
         EventListView view(list, "ListBox1");
-        QCOMPARE(view.count(), 3000);
+        QCOMPARE(view.Count(), 3000);
         const auto appended = view.AppendedLines();
         list.Add("Atuador, Ex");
         view.Refresh();
         QCOMPARE(view.AppendedLines() - appended, 1);
         QCOMPARE(view.RewrittenLines(), 0);
-        QCOMPARE(view.item(3000)->text(), QString("Atuador, Ex"));
+        QCOMPARE(view.Line(3000), QString("Atuador, Ex"));
 
         list.Clear();
         list.Add("Atuador, B_");
         view.Refresh();
-        QCOMPARE(view.count(), 1);
-        QCOMPARE(view.item(0)->text(), QString("Atuador, B_"));
+        QCOMPARE(view.Count(), 1);
+        QCOMPARE(view.Line(0), QString("Atuador, B_"));
+    }
+
+    void eventListShowsTheNewestEventAndPicksRows() {
+        TextList list(TextList::Kind::List);
+        Fill(list, 500, "Sensor_2, ");
+        EventListView view(list, "ListBox1");
+        view.resize(200, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        list.Add("Atuador, Ex");
+        view.Refresh();
+        const int rowHeight = view.fontMetrics().height() + 1;
+        const int visible = view.viewport()->height() / rowHeight;
+        QCOMPARE(view.FirstVisibleRow(), view.Count() - visible);
+
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(10, 2 * rowHeight + 2));
+        QCOMPARE(view.CurrentRow(), view.FirstVisibleRow() + 2);
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.CurrentRow(), 0);
+        QCOMPARE(view.FirstVisibleRow(), 0);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.CurrentRow(), 1);
+
+        list.Clear();
+        view.Refresh();
+        QCOMPARE(view.CurrentRow(), -1);  // no row is left to pick
     }
 };
 

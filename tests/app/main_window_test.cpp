@@ -52,7 +52,7 @@ class MainWindowTest : public QObject {
     QStringList Events() const {
         QStringList lines;
         auto* list = window_->EventSequence();
-        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        for (int i = 0; i < list->Count(); ++i) lines << list->Line(i);
         return lines;
     }
     QString Status() const { return Find<QLabel>("StatusBar1")->text(); }
@@ -352,7 +352,7 @@ private slots:
         }
         QCOMPARE(events->AppendedLines() - eventsAppended, 20);
         QCOMPARE(events->RewrittenLines(), 0);
-        QCOMPARE(events->count(), form_->ListBox1.Count());
+        QCOMPARE(events->Count(), form_->ListBox1.Count());
         QCOMPARE(store->AppendedLines() - storeAppended, 10);
         QCOMPARE(store->RewrittenLines(), storeRewritten);
         QCOMPARE(store->document()->blockCount(), form_->Memo3.Count() + 1);
