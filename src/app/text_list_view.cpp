@@ -1,6 +1,5 @@
 #include "app/text_list_view.h"
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
