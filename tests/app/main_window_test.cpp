@@ -303,6 +303,15 @@ private slots:
         Click("Button1");  // the trace switch is on: the snapshot is traced
         QCOMPARE(form_->Memo10.Get(0), "B, B, B, B, B, B, A_;;");
         QVERIFY(!Shown("Memo10"));
+
+        // A time field shows "_" where no digit is typed yet, and so does
+        // the setting.
+        auto* before = Find<QLineEdit>("MaskEdit1");
+        before->setFocus();
+        before->selectAll();
+        QTest::keyClick(before, Qt::Key_Delete);
+        QTest::keyClicks(before, "1");
+        QCOMPARE(form_->MaskEdit1, "1_:__:__");
     }
 
     void clicksDuringALearningRunAreDropped() {
