@@ -37,6 +37,12 @@ CaseSet& CaseSet::subtract(const CaseSet& other) {
   return *this;
 }
 
+void CaseSet::assignBoth(const CaseSet& a, const CaseSet& b) {
+  size_ = a.size_;
+  words_.resize(a.words_.size());
+  for (std::size_t k = 0; k < words_.size(); ++k) words_[k] = a.words_[k] & b.words_[k];
+}
+
 ZEMRI_COUNTING std::size_t CaseSet::countBoth(const CaseSet& a, const CaseSet& b) {
   std::size_t n = 0;
   for (std::size_t k = 0; k < a.words_.size(); ++k) n += static_cast<std::size_t>(std::popcount(a.words_[k] & b.words_[k]));

@@ -25,6 +25,12 @@ class CaseSet {
   CaseSet& operator|=(const CaseSet& other);
   // Removes the cases of `other`.
   CaseSet& subtract(const CaseSet& other);
+  // Makes this set a & b, reusing its storage (all three the same size).
+  void assignBoth(const CaseSet& a, const CaseSet& b);
+  // Sets word k (cases 64k..64k+63) to `bits`; the caller keeps bits past
+  // the last case clear.
+  void setWord(std::size_t k, std::uint64_t bits) { words_[k] = bits; }
+  std::size_t wordCount() const { return words_.size(); }
 
   friend CaseSet operator&(CaseSet a, const CaseSet& b) { return a &= b; }
   friend CaseSet operator|(CaseSet a, const CaseSet& b) { return a |= b; }

@@ -1,5 +1,7 @@
 #include "condition.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace zemri::learner::rules {
@@ -14,48 +16,85 @@ int TestTable::find(const TreeNode& node) {
     if (tests_[k] == t) return static_cast<int>(k);
   }
   tests_.push_back(std::move(t));
-  coverage_.emplace_back(static_cast<std::size_t>(node.forks()));
+  coverage_.emplace_back();
   return static_cast<int>(tests_.size() - 1);
 }
 
-bool TestTable::satisfies(const DataSet& data, std::size_t i, const Condition& c) const {
-  const RuleTest& t = test(c.test);
-  switch (t.kind) {
-    case NodeKind::Discrete: {
-      ValueNo v = data.discrete(i, t.attribute);
-      return v != kUnknownValue && v == c.outcome + 1;
+std::vector<CaseSet> TestTable::outcomeSets(int test, const DataSet& data) const {
+  const RuleTest& t = this->test(test);
+  const std::size_t n = data.size();
+  const std::size_t outcomes = t.kind == NodeKind::Threshold ? 2 : t.kind == NodeKind::Subset ? t.subsets.size()
+                                   : static_cast<std::size_t>(names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
+  std::vector<CaseSet> sets(outcomes, CaseSet(n));
+  if (t.kind == NodeKind::Threshold) {
+    // A word of 64 comparisons at a time, from the attribute's values in a
+    // column (the training data's column is kept).
+    const bool training = &data == &data_;
+    std::vector<float> own;
+    CaseSet ownKnown;
+    const std::vector<float>& column = training ? trainingColumn(t.attribute) : (own = columnOf(data, t.attribute));
+    const CaseSet& known = training ? knownTraining_[static_cast<std::size_t>(t.attribute)] : (ownKnown = knownSet(column));
+    for (std::size_t k = 0; k < sets[0].wordCount(); ++k) {
+      std::uint64_t low = 0;
+      const std::size_t end = std::min(n, (k + 1) * 64);
+      for (std::size_t i = k * 64; i < end; ++i) low |= static_cast<std::uint64_t>(column[i] <= t.cut) << (i & 63);
+      sets[0].setWord(k, low);
     }
-    case NodeKind::Threshold: {
-      float v = data.continuous(i, t.attribute);
-      if (isUnknown(v)) return false;
-      return (v <= t.cut ? 0 : 1) == c.outcome;
-    }
-    case NodeKind::Subset: {
-      ValueNo v = data.discrete(i, t.attribute);
-      int outcome = -1;
-      for (std::size_t b = 0; b < t.subsets.size(); ++b) {
-        const std::vector<bool>& s = t.subsets[b];
-        if (v > 0 && static_cast<std::size_t>(v) < s.size() && s[static_cast<std::size_t>(v)]) {
-          outcome = static_cast<int>(b);
-        }
-      }
-      return outcome == c.outcome;
-    }
-    case NodeKind::Leaf:
-      break;
+    sets[1] = known;
+    sets[1].subtract(sets[0]);
+    return sets;
   }
-  return false;
+  // The outcome of each value code: its branch (the last subset holding
+  // it), or none.
+  const std::size_t values = static_cast<std::size_t>(names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
+  std::vector<int> outcomeOf(values + 1, -1);
+  for (std::size_t v = 1; v <= values; ++v) {
+    if (t.kind == NodeKind::Discrete) {
+      outcomeOf[v] = v <= outcomes ? static_cast<int>(v) - 1 : -1;
+    } else {
+      for (std::size_t b = 0; b < t.subsets.size(); ++b) {
+        if (v < t.subsets[b].size() && t.subsets[b][v]) outcomeOf[v] = static_cast<int>(b);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const ValueNo v = data.discrete(i, t.attribute);
+    if (v <= 0 || static_cast<std::size_t>(v) > values) continue;
+    const int o = outcomeOf[static_cast<std::size_t>(v)];
+    if (o >= 0) sets[static_cast<std::size_t>(o)].insert(i);
+  }
+  return sets;
 }
 
-const CaseSet& TestTable::coverage(const Condition& c) {
-  CaseSet& set = coverage_[static_cast<std::size_t>(c.test)][static_cast<std::size_t>(c.outcome)];
-  if (set.universe() != data_.size() || data_.size() == 0) {
-    set = CaseSet(data_.size());
-    for (std::size_t i = 0; i < data_.size(); ++i) {
-      if (satisfies(data_, i, c)) set.insert(i);
-    }
+std::vector<float> TestTable::columnOf(const DataSet& data, int attribute) {
+  std::vector<float> column(data.size());
+  for (std::size_t i = 0; i < data.size(); ++i) column[i] = data.continuous(i, attribute);
+  return column;
+}
+
+CaseSet TestTable::knownSet(const std::vector<float>& column) {
+  CaseSet known(column.size());
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    if (!isUnknown(column[i])) known.insert(i);
   }
-  return set;
+  return known;
+}
+
+const std::vector<float>& TestTable::trainingColumn(int attribute) const {
+  if (columns_.empty()) columns_.resize(names_.attributes.size());
+  if (knownTraining_.empty()) knownTraining_.resize(names_.attributes.size());
+  std::vector<float>& column = columns_[static_cast<std::size_t>(attribute)];
+  if (column.size() != data_.size() || data_.size() == 0) {
+    column = columnOf(data_, attribute);
+    knownTraining_[static_cast<std::size_t>(attribute)] = knownSet(column);
+  }
+  return column;
+}
+
+const CaseSet& TestTable::coverage(const Condition& c) const {
+  std::vector<CaseSet>& sets = coverage_[static_cast<std::size_t>(c.test)];
+  if (sets.empty() || sets.front().universe() != data_.size()) sets = outcomeSets(c.test, data_);
+  return sets[static_cast<std::size_t>(c.outcome)];
 }
 
 std::string formatCut(float cut) {

@@ -40,11 +40,13 @@ class TestTable {
   const RuleTest& test(int index) const { return tests_[static_cast<std::size_t>(index)]; }
   int attributeOf(const Condition& c) const { return test(c.test).attribute; }
 
-  // Does case `i` of `data` satisfy `c`? A case whose value is unknown
-  // satisfies no outcome.
-  bool satisfies(const DataSet& data, std::size_t i, const Condition& c) const;
-  // The training cases that satisfy `c`.
-  const CaseSet& coverage(const Condition& c);
+  // The training cases that satisfy `c` (worked out once per test). A case
+  // whose value is unknown satisfies no outcome; a subset test's outcome is
+  // the last subset holding the value.
+  const CaseSet& coverage(const Condition& c) const;
+  // The cases of `data` that satisfy each outcome of test `test`.
+  std::vector<CaseSet> outcomeSets(int test, const DataSet& data) const;
+  const DataSet& trainingData() const { return data_; }
 
   // "\tpetalwidth <= 1.7" etc., as a rule prints it (no line end).
   std::string describe(const Condition& c) const;
@@ -53,7 +55,13 @@ class TestTable {
   const Names& names_;
   const DataSet& data_;
   std::vector<RuleTest> tests_;
-  std::vector<std::vector<CaseSet>> coverage_;  // [test][outcome], empty until asked
+  static std::vector<float> columnOf(const DataSet& data, int attribute);
+  static CaseSet knownSet(const std::vector<float>& column);
+  const std::vector<float>& trainingColumn(int attribute) const;
+
+  mutable std::vector<std::vector<float>> columns_;     // continuous values by attribute, as needed
+  mutable std::vector<CaseSet> knownTraining_;          // cases whose value is known, likewise
+  mutable std::vector<std::vector<CaseSet>> coverage_;  // [test][outcome], empty until asked
 };
 
 // "%g" formatting of a threshold, as the classic programs print it.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <map>
-#include <utility>
 
 namespace zemri::learner::rules {
 
@@ -11,18 +10,19 @@ namespace {
 // The cases of `data` on which each rule fires: those it covers, unless it
 // is too unreliable to use.
 std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data, const TestTable& tests) {
-  std::map<std::pair<int, int>, CaseSet> satisfied;
+  const bool training = &data == &tests.trainingData();
+  std::map<int, std::vector<CaseSet>> satisfied;  // other data: per test, per outcome
   std::vector<CaseSet> sets;
   for (const Rule& rule : rules) {
     CaseSet s(data.size(), rule.strength() > 0.1f);
     for (const Condition& c : rule.conditions) {
-      auto [at, isNew] = satisfied.try_emplace({c.test, c.outcome}, data.size());
-      if (isNew) {
-        for (std::size_t i = 0; i < data.size(); ++i) {
-          if (tests.satisfies(data, i, c)) at->second.insert(i);
-        }
+      if (training) {
+        s &= tests.coverage(c);
+        continue;
       }
-      s &= at->second;
+      auto at = satisfied.find(c.test);
+      if (at == satisfied.end()) at = satisfied.emplace(c.test, tests.outcomeSets(c.test, data)).first;
+      s &= at->second[static_cast<std::size_t>(c.outcome)];
     }
     sets.push_back(std::move(s));
   }

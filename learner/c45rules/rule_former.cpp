@@ -80,14 +80,18 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   std::vector<CaseSet> before, after;
   std::vector<Tally> tally;
   std::vector<float> pessimistic, actual;
-  CaseSet all;
+  CaseSet all, others;
   for (;;) {
     const std::size_t k = conditions.size();
     // before[j]: cases satisfying conditions 0..j-1; after[j]: j..k-1.
-    before.assign(k + 1, everyCase);
-    after.assign(k + 1, everyCase);
-    for (std::size_t j = 0; j < k; ++j) before[j + 1] = before[j] & *sets[j];
-    for (std::size_t j = k; j-- > 0;) after[j] = after[j + 1] & *sets[j];
+    if (before.size() < k + 1) {
+      before.resize(k + 1, everyCase);
+      after.resize(k + 1, everyCase);
+    }
+    before[0] = everyCase;
+    after[k] = everyCase;
+    for (std::size_t j = 0; j < k; ++j) before[j + 1].assignBoth(before[j], *sets[j]);
+    for (std::size_t j = k; j-- > 0;) after[j].assignBoth(after[j + 1], *sets[j]);
     all = before[k];
 
     tally.assign(k + 1, {});
@@ -107,7 +111,10 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
       }
     };
     measure(0, all);
-    for (std::size_t j = 0; j < k; ++j) measure(j + 1, before[j] & after[j + 1]);
+    for (std::size_t j = 0; j < k; ++j) {
+      others.assignBoth(before[j], after[j + 1]);
+      measure(j + 1, others);
+    }
 
     // The condition whose removal gives the lowest pessimistic error (the
     // last such, on a tie), and whether removing it is no worse.
