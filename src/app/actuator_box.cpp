@@ -25,16 +25,15 @@ ActuatorBox::ActuatorBox(const TForm1& form, std::function<void(int value)> onVa
                          std::function<void()> onExecute, QWidget* parent)
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("ActuatorBox"));
-    group_ = new ValueGroupBox(form.plant.Group(Plant::kActuator), 4, 48,
-                               std::move(onValueClick), this);
+    group_ =
+        new ValueGroupBox(form.plant.Group(Plant::kActuator), 4, 48, std::move(onValueClick), this);
     group_->setGeometry(8, 6, 141, 90);
 
     execute_ = new QPushButton(group_);
     execute_->setObjectName(QStringLiteral("Button1"));
     execute_->setGeometry(92, 33, 25, 25);
-    connect(execute_, &QPushButton::clicked, this, [onExecute = std::move(onExecute)] {
-        onExecute();
-    });
+    connect(execute_, &QPushButton::clicked, this,
+            [onExecute = std::move(onExecute)] { onExecute(); });
 
     image1_ = Picture(Lamp::Yellow, "Image1", this);
     image2_ = Picture(Lamp::Green, "Image2", this);

@@ -33,9 +33,7 @@ void EventListView::SetBackground(const QColor& colour) {
 
 int EventListView::RowHeight() const { return fontMetrics().height() + 1; }
 
-int EventListView::VisibleRows() const {
-    return std::max(1, viewport()->height() / RowHeight());
-}
+int EventListView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
 
 int EventListView::FirstVisibleRow() const { return verticalScrollBar()->value(); }
 
@@ -146,13 +144,27 @@ void EventListView::mousePressEvent(QMouseEvent* event) {
 
 void EventListView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: SetCurrentRow(current_ - 1); break;
-        case Qt::Key_Down: SetCurrentRow(current_ + 1); break;
-        case Qt::Key_PageUp: SetCurrentRow(current_ - VisibleRows()); break;
-        case Qt::Key_PageDown: SetCurrentRow(current_ + VisibleRows()); break;
-        case Qt::Key_Home: SetCurrentRow(0); break;
-        case Qt::Key_End: SetCurrentRow(Count() - 1); break;
-        default: QAbstractScrollArea::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            SetCurrentRow(current_ - 1);
+            break;
+        case Qt::Key_Down:
+            SetCurrentRow(current_ + 1);
+            break;
+        case Qt::Key_PageUp:
+            SetCurrentRow(current_ - VisibleRows());
+            break;
+        case Qt::Key_PageDown:
+            SetCurrentRow(current_ + VisibleRows());
+            break;
+        case Qt::Key_Home:
+            SetCurrentRow(0);
+            break;
+        case Qt::Key_End:
+            SetCurrentRow(Count() - 1);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
 
     zemri::app::QtFormHost host;
     // The learner programs are looked for beside the executable first.
-    zemri::TForm1 form(host, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    zemri::TForm1 form(host,
+                       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     zemri::app::MainWindow window(form);
     host.SetWindow(&window, [&window] { window.RefreshFromForm(); });
     window.show();

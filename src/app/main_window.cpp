@@ -70,7 +70,8 @@ void MainWindow::BuildPopupMenu() {
     for (const Command& c : commands) {
         QAction* action = popupMenu_->addAction(ToQString(c.caption));
         action->setObjectName(QString::fromLatin1(c.name));
-        connect(action, &QAction::triggered, this, [this, reaction = c.reaction] { RunCommand(reaction); });
+        connect(action, &QAction::triggered, this,
+                [this, reaction = c.reaction] { RunCommand(reaction); });
     }
     pages_->SetPopupMenu(popupMenu_);
 }

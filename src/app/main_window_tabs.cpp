@@ -56,8 +56,8 @@ void MainWindow::BuildFirstTab(QWidget* tab) {
     actuator_->setGeometry(0, 0, 201, 105);
 
     sensors_ = new SensorBox(
-        form_.plant,
-        [this](int g, int v) { RunAction([this, g, v] { form_.SelectValue(g, v); }); }, tab);
+        form_.plant, [this](int g, int v) { RunAction([this, g, v] { form_.SelectValue(g, v); }); },
+        tab);
     sensors_->setGeometry(208, 0, 729, 105);
 
     QGroupBox* sequence = Box(captions::kBoxEventSequence, "GroupBox14", tab);
@@ -88,10 +88,12 @@ void MainWindow::BuildFirstTab(QWidget* tab) {
                            [this] { RunCommand(&TForm1::Button3Click); }, sequence);
     files_->setGeometry(8, 20, 185, 110);
 
-    options_ = new OptionsPanel(form_, [this] { RunCommand(&TForm1::Button2Click); }, tab);
+    options_ = new OptionsPanel(
+        form_, [this] { RunCommand(&TForm1::Button2Click); }, tab);
     options_->setGeometry(216, 128, 185, 473);
 
-    report_ = new ReportPanel(form_.Memo11, [this] { RunCommand(&TForm1::Button6Click); }, tab);
+    report_ = new ReportPanel(
+        form_.Memo11, [this] { RunCommand(&TForm1::Button6Click); }, tab);
     report_->setGeometry(64, 400, 337, 201);
     report_->View()->SetBackground(WindowColour());
     views_.push_back(report_->View());

@@ -27,8 +27,7 @@ std::optional<std::string> QtFormHost::OpenFileDialog() {
     QFileDialog dialog(window_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ChosenFile(dialog.selectedFiles().constFirst());
 }
 
@@ -39,8 +38,7 @@ std::optional<std::string> QtFormHost::SaveFileDialog(const Text& defaultExt) {
     dialog.setDefaultSuffix(ToQString(defaultExt));
     // An existing file is replaced without a question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ChosenFile(dialog.selectedFiles().constFirst());
 }
 

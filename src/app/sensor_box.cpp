@@ -19,8 +19,9 @@ SensorBox::SensorBox(const Plant& plant, std::function<void(int group, int value
     int left = kGap;
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g) {
         const ValueGroup& group = plant.Group(g);
-        auto* box = new ValueGroupBox(group, kRowsPerColumn, kColumnWidth,
-                                      [onValueClick, g](int v) { onValueClick(g, v); }, this);
+        auto* box = new ValueGroupBox(
+            group, kRowsPerColumn, kColumnWidth, [onValueClick, g](int v) { onValueClick(g, v); },
+            this);
         const int columns =
             (static_cast<int>(group.values.size()) + kRowsPerColumn - 1) / kRowsPerColumn;
         const int width = columns == 1 ? 108 : 8 + columns * kColumnWidth;

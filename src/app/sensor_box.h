@@ -19,7 +19,9 @@ public:
 
     void ShowSelection(const Plant& plant);
     // The box of plant group g, Plant::kFirstSensor to Plant::kLastSensor.
-    ValueGroupBox* Group(int g) const { return groups_[static_cast<size_t>(g - Plant::kFirstSensor)]; }
+    ValueGroupBox* Group(int g) const {
+        return groups_[static_cast<size_t>(g - Plant::kFirstSensor)];
+    }
 
 private:
     std::vector<ValueGroupBox*> groups_;

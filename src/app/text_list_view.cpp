@@ -15,8 +15,7 @@ namespace {
 // Characters by which the operator may break a line inside one text block
 // (Shift+Enter types a line separator, pasted text may hold a bare CR).
 bool IsLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator;
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 }  // namespace

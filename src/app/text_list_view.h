@@ -38,9 +38,9 @@ private:
     void Rewrite(int first, int count);
 
     TextList& list_;
-    int shown_ = 0;        // lines of the list the view shows
-    bool typed_ = false;   // the operator changed the text since the last sync
-    bool syncing_ = false; // the view's text is being set from the list
+    int shown_ = 0;         // lines of the list the view shows
+    bool typed_ = false;    // the operator changed the text since the last sync
+    bool syncing_ = false;  // the view's text is being set from the list
     long long appendedLines_ = 0;
     long long rewrittenLines_ = 0;
 };

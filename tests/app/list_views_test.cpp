@@ -43,7 +43,10 @@ private slots:
         QTest::newRow("line separator (Shift+Enter) breaks the line")
             << u"a\u2028b"_qs << QList<QByteArray>{"a", "b"};
         QTest::newRow("Windows-1252 letters become their bytes")
-            << u"Seq\u00fc\u00eancia \u20ac\u201c"_qs << QList<QByteArray>{"Seq\xFC\xEA" "ncia \x80\x93"};
+            << u"Seq\u00fc\u00eancia \u20ac\u201c"_qs
+            << QList<QByteArray>{
+                   "Seq\xFC\xEA"
+                   "ncia \x80\x93"};
         QTest::newRow("other characters become ?")
             << u"\u03a9 \U0001F600 x"_qs << QList<QByteArray>{"? ? x"};
     }

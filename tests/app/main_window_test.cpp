@@ -2,6 +2,8 @@
 // buttons, the execute button, the popup commands and the panels' buttons,
 // and typing into the views and fields; the lists and the status line are
 // read back from the widgets.
+#include "app/main_window.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,6 @@
 #include <memory>
 
 #include "app/event_list_view.h"
-#include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/text_list_view.h"
 #include "form/form1.h"
@@ -86,17 +87,20 @@ private slots:
         QCOMPARE(Status(), QString("Eventos = 1"));
         QCOMPARE(window_->EventSequence()->toolTip(),
                  u"PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOT\u00c3O DIREITO DO MOUSE"_qs);
-        for (int n : {1, 5, 8, 11, 14, 17, 21}) QVERIFY2(Radio(n)->isChecked(), qPrintable(QString::number(n)));
+        for (int n : {1, 5, 8, 11, 14, 17, 21})
+            QVERIFY2(Radio(n)->isChecked(), qPrintable(QString::number(n)));
         QVERIFY(Shown("Image3"));
         QVERIFY(!Shown("Image1"));
         QVERIFY(!Shown("Image2"));
-        for (const char* hidden : {"Panel1", "Panel2", "Panel3", "Memo10"}) QVERIFY2(!Shown(hidden), hidden);
+        for (const char* hidden : {"Panel1", "Panel2", "Panel3", "Memo10"})
+            QVERIFY2(!Shown(hidden), hidden);
         QCOMPARE(Find<QLineEdit>("MaskEdit1")->displayText(), QString("00:00:05"));
         QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("20"));
         QVERIFY(Find<QCheckBox>("CheckBox6")->isChecked());
         QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
         // Building and showing the window is no typing by the operator.
-        for (int k = window_->Pages()->count() - 1; k >= 0; --k) window_->Pages()->setCurrentIndex(k);
+        for (int k = window_->Pages()->count() - 1; k >= 0; --k)
+            window_->Pages()->setCurrentIndex(k);
         for (auto* view : window_->findChildren<TextListView*>())
             QVERIFY2(!view->HasTypedText(), qPrintable(view->objectName()));
     }
@@ -126,10 +130,10 @@ private slots:
         QStringList cut;
         for (auto* button : window_->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty()) continue;
-            const bool fits = qobject_cast<QPushButton*>(button)
-                                  ? button->fontMetrics().horizontalAdvance(button->text()) + 8 <=
-                                        button->width()
-                                  : button->sizeHint().width() <= button->width();
+            const bool fits =
+                qobject_cast<QPushButton*>(button)
+                    ? button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width()
+                    : button->sizeHint().width() <= button->width();
             if (!fits) cut << button->text();
         }
         for (auto* label : window_->findChildren<QLabel*>()) {
@@ -157,8 +161,10 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("B_ shows the yellow light") << 2 << "Atuador, B_" << "Image1";
-        QTest::newRow("C_ shows the green light") << 3 << "Atuador, C_" << "Image2";
+        QTest::newRow("B_ shows the yellow light") << 2 << "Atuador, B_"
+                                                   << "Image1";
+        QTest::newRow("C_ shows the green light") << 3 << "Atuador, C_"
+                                                  << "Image2";
     }
     void actuatorClickSwitchesThePicture() {
         QFETCH(int, button);
@@ -221,7 +227,8 @@ private slots:
         QMenu* menu = window_->PopupMenu();
         QStringList commands;
         for (QAction* action : menu->actions()) commands << action->text();
-        QCOMPARE(commands, (QStringList{"Apaga Telas", u"Op\u00e7\u00f5es"_qs, "Log", u"Relat\u00f3rio Final"_qs}));
+        QCOMPARE(commands, (QStringList{"Apaga Telas", u"Op\u00e7\u00f5es"_qs, "Log",
+                                        u"Relat\u00f3rio Final"_qs}));
 
         auto rightClick = [&](QWidget* widget, QPoint at) {
             // Through the window, as the platform delivers a click.
@@ -320,7 +327,8 @@ private slots:
         // action inside the first.
         struct ClickingLauncher : zemri::ProgramLauncher {
             std::function<void()> duringRun;
-            std::optional<std::string> Run(const std::string& commandLine, const std::string&) override {
+            std::optional<std::string> Run(const std::string& commandLine,
+                                           const std::string&) override {
                 duringRun();
                 return "ran " + commandLine + "\r\n";
             }

@@ -1,6 +1,8 @@
 // The window's host: file dialogs with the asked default extension and no
 // question before replacing a file, the message box with the form's title,
 // and the window shown up to date before a message or a repaint.
+#include "app/qt_form_host.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,8 +10,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-
-#include "app/qt_form_host.h"
 
 using zemri::app::QtFormHost;
 
@@ -101,7 +101,8 @@ private slots:
     void processMessagesRefreshesAndHandlesPendingEvents() {
         const int before = refreshes_;
         bool handled = false;
-        QMetaObject::invokeMethod(&window_, [&handled] { handled = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window_, [&handled] { handled = true; }, Qt::QueuedConnection);
         host_.ProcessMessages();
         QVERIFY(handled);
         QCOMPARE(refreshes_ - before, 1);
