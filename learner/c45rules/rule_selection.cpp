@@ -14,17 +14,15 @@ RuleSelector::RuleSelector(const DataSet& data, int classCount, const CodingCost
   }
 }
 
-CaseSet RuleSelector::firing(const Rule& rule) const {
-  if (rule.strength() > 0.3) return rule.covers;
-  return CaseSet(data_.size());
-}
-
 RuleSet RuleSelector::select(std::vector<Rule> rules) const {
   for (Rule& rule : rules) rule.bits = cost_.ruleBits(rule);
 
-  std::vector<CaseSet> fires;
+  // The cases each rule takes part in selecting: none if it is too
+  // unreliable to fire.
+  const CaseSet none(data_.size());
+  std::vector<const CaseSet*> fires;
   fires.reserve(rules.size());
-  for (const Rule& rule : rules) fires.push_back(firing(rule));
+  for (const Rule& rule : rules) fires.push_back(rule.strength() > 0.3 ? &rule.covers : &none);
 
   std::vector<bool> selected(rules.size(), false);
   for (ClassNo c = 0; c < classCount_; ++c) {
@@ -33,7 +31,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
     for (std::size_t r = 0; r < rules.size(); ++r) {
       if (rules[r].cls != c) continue;
       ofClass.push_back(r);
-      candidates.push_back({&fires[r], rules[r].bits});
+      candidates.push_back({fires[r], rules[r].bits});
     }
     const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)]);
     for (int k : search.best(candidates)) selected[ofClass[static_cast<std::size_t>(k)]] = true;
@@ -51,7 +49,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
       if (placed[static_cast<std::size_t>(c)]) continue;
       CaseSet firesHere(data_.size());
       for (std::size_t r = 0; r < rules.size(); ++r) {
-        if (selected[r] && rules[r].cls == c) firesHere |= fires[r];
+        if (selected[r] && rules[r].cls == c) firesHere |= *fires[r];
       }
       firesHere.subtract(covered);
       const long falsePositives =
@@ -72,7 +70,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
       }
       if (bestRule == rules.size()) break;
       selected[bestRule] = false;
-      covered |= fires[bestRule];
+      covered |= *fires[bestRule];
       set.rules.push_back(rules[bestRule]);
     }
   }

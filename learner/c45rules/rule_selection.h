@@ -25,9 +25,6 @@ class RuleSelector {
   RuleSet select(std::vector<Rule> rules) const;
 
  private:
-  // The cases a rule takes part in selecting: none if it is too unreliable.
-  CaseSet firing(const Rule& rule) const;
-
   const DataSet& data_;
   int classCount_;
   const CodingCost& cost_;
