@@ -41,6 +41,20 @@ std::string confusionText(const Names& names, const std::vector<long>& matrix) {
   return out;
 }
 
+// Same tests and the same leaf figures that classification uses (errors
+// aside), bit for bit.
+bool classifiesAlike(const TreeNode& a, const TreeNode& b) {
+  if (a.kind != b.kind || a.leafClass != b.leafClass || a.items != b.items || a.classDist != b.classDist) return false;
+  if (a.isLeaf()) return true;
+  if (a.tested != b.tested || a.cut != b.cut || a.subsets != b.subsets || a.branches.size() != b.branches.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.branches.size(); ++i) {
+    if (!classifiesAlike(*a.branches[i], *b.branches[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw, const TreeNode& pruned,
@@ -49,11 +63,13 @@ std::string evaluationTable(const Names& names, const DataSet& cases, const Tree
   confusionMatrix = confusionMatrix && classes <= kMaxMatrixClasses;
   std::vector<long> matrix(confusionMatrix ? static_cast<std::size_t>(classes * classes) : 0, 0);
   Classifier classifier(classes);
+  // When pruning changed nothing the trees classify alike.
+  const bool alike = classifiesAlike(raw, pruned);
   long rawErrors = 0, prunedErrors = 0;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const ClassNo real = cases.classOf(i);
-    if (classifier.classify(cases.row(i), raw) != real) ++rawErrors;
     const ClassNo predicted = classifier.classify(cases.row(i), pruned);
+    if ((alike ? predicted : classifier.classify(cases.row(i), raw)) != real) ++rawErrors;
     if (predicted != real) ++prunedErrors;
     if (confusionMatrix) ++matrix[static_cast<std::size_t>(real * classes + predicted)];
   }
