@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
   using namespace zemri::learner;
   std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
-  std::printf("------------------------------------------------------\n");
+  std::printf("------------------------------------------------------\n\n");
   rules::Options options;
   try {
     options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));

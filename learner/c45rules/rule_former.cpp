@@ -79,7 +79,7 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   const CaseSet everyCase(data_.size(), true);
   std::vector<CaseSet> before, after;
   std::vector<Tally> tally;
-  std::vector<float> pessimistic, actual;
+  std::vector<float> pessimistic;
   CaseSet all, others;
   for (;;) {
     const std::size_t k = conditions.size();
@@ -96,17 +96,14 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
 
     tally.assign(k + 1, {});
     pessimistic.assign(k + 1, 0);
-    actual.assign(k + 1, 0);
     auto measure = [&](std::size_t slot, const CaseSet& covered) {
       Tally& t = tally[slot];
       t.total = static_cast<long>(covered.count());
       t.errors = t.total - static_cast<long>(CaseSet::countBoth(covered, inClass));
       if (t.total > 0) {
         const float total = static_cast<float>(t.total), errors = static_cast<float>(t.errors);
-        actual[slot] = errors / total;
         pessimistic[slot] = (errors + estimate_.extraErrors(total, errors)) / total;
       } else {
-        actual[slot] = 0;
         pessimistic[slot] = defaultError;
       }
     };
