@@ -122,6 +122,17 @@ TEST(RuleFormer, ConditionsOnUnknownValuesAreNotSatisfied) {
   EXPECT_EQ(tests.coverage({a, 1}).count(), 1u);
   EXPECT_EQ(tests.coverage({b, 0}).count(), 2u);  // 1 and 1
   EXPECT_EQ(tests.coverage({b, 1}).count(), 1u);  // 2; the unknown is in neither
+
+  // A subset test: a value goes down the last branch that holds it.
+  TreeNode subset;
+  subset.kind = NodeKind::Subset;
+  subset.tested = 0;
+  subset.subsets = {{false, true, true}, {false, true, false}};
+  subset.branches.push_back(leaf(0, 2));
+  subset.branches.push_back(leaf(1, 2));
+  const int s = tests.find(subset);
+  EXPECT_EQ(tests.coverage({s, 0}).count(), 1u);  // case 3 (q)
+  EXPECT_EQ(tests.coverage({s, 1}).count(), 2u);  // cases 0 and 2 (p)
 }
 
 }  // namespace
