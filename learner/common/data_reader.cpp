@@ -18,7 +18,7 @@ class ValueIndex {
  public:
   explicit ValueIndex(const Attribute& attribute) : attribute_(&attribute) { rebuild(); }
 
-  ValueNo find(const std::string& name) const {
+  ValueNo find(std::string_view name) const {
     if (table_.empty()) {
       // Compare lengths and first bytes before whole names.
       const std::vector<std::string>& values = attribute_->values;
@@ -28,7 +28,7 @@ class ValueIndex {
       }
       return kUnknownValue;
     }
-    auto it = table_.find(name);
+    auto it = table_.find(std::string(name));
     return it == table_.end() ? kUnknownValue : it->second;
   }
   void added() {
@@ -49,7 +49,7 @@ class ValueIndex {
   std::unordered_map<std::string, ValueNo> table_;
 };
 
-std::string quoted(const std::string& s) { return "'" + printable(s) + "'"; }
+std::string quoted(std::string_view s) { return "'" + printable(s) + "'"; }
 
 }  // namespace
 
@@ -61,7 +61,8 @@ DataSet parseData(std::string_view text, const std::string& file, Names& names) 
   index.reserve(static_cast<std::size_t>(attributes));
   for (const Attribute& a : names.attributes) index.emplace_back(a);
   std::vector<AttValue> row(static_cast<std::size_t>(attributes));
-  std::string name;
+  std::string_view name;
+  std::string number;  // a continuous value, NUL-terminated for strtod
 
   while (scanner.next(name)) {
     const long caseLine = scanner.line();
@@ -92,11 +93,12 @@ DataSet parseData(std::string_view text, const std::string& file, Names& names) 
         if (name == "?") {
           value.continuous = kUnknownContinuous;
         } else {
+          number.assign(name);
           char* end = nullptr;
           errno = 0;
-          double v = std::strtod(name.c_str(), &end);
+          double v = std::strtod(number.c_str(), &end);
           float f = static_cast<float>(v);
-          if (name.empty() || end != name.c_str() + name.size()) {
+          if (number.empty() || end != number.c_str() + number.size()) {
             fail(scanner.line(), "value " + quoted(name) + " of attribute " + printable(attribute.name) +
                                      " is not a number");
           }
@@ -121,7 +123,7 @@ DataSet parseData(std::string_view text, const std::string& file, Names& names) 
             fail(scanner.line(), "too many values for attribute " + printable(attribute.name) + " (at most " +
                                      std::to_string(growing.maxValues) + "): " + quoted(name));
           }
-          growing.values.push_back(name);
+          growing.values.emplace_back(name);
           index[static_cast<std::size_t>(att)].added();
           v = growing.valueCount();
         }

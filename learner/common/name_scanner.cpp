@@ -96,6 +96,51 @@ bool NameScanner::next(std::string& name) {
   return true;
 }
 
+bool NameScanner::next(std::string_view& name) {
+  if (nextPlain(name)) return true;
+  bool found = next(buffer_);
+  name = buffer_;
+  return found;
+}
+
+// The common case in one sweep: optional blanks on the line, a run of plain
+// bytes, optional spaces, then ',', ':', a line end or the end of the text.
+// Anything else is left to the general scanner.
+bool NameScanner::nextPlain(std::string_view& name) {
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  while (p < size && (text_[p] == ' ' || text_[p] == '\t')) ++p;
+  const std::size_t start = p;
+  while (p < size && kPlain.plain[static_cast<unsigned char>(text_[p])]) ++p;
+  std::size_t end = p;
+  while (end > start && text_[end - 1] == '\t') --end;  // trailing blanks go
+  if (end == start) return false;
+  while (p < size && text_[p] == ' ') ++p;
+  int delimiter;
+  std::size_t after;
+  if (p >= size) {
+    delimiter = kEnd;
+    after = size;
+  } else if (text_[p] == ',' || text_[p] == ':') {
+    delimiter = text_[p];
+    after = p + 1;
+  } else if (text_[p] == '\n') {
+    delimiter = '\n';
+    after = p + 1;
+  } else if (text_[p] == '\r') {
+    delimiter = '\n';
+    after = p + 1 < size && text_[p + 1] == '\n' ? p + 2 : p + 1;
+  } else {
+    return false;
+  }
+  name = text_.substr(start, end - start);
+  nameLine_ = line_;
+  if (delimiter == '\n') ++line_;
+  delimiter_ = delimiter;
+  pos_ = after;
+  return true;
+}
+
 bool NameScanner::endedLine() {
   if (delimiter_ == '\n' || delimiter_ == kEnd) return true;
   if (!isBlank(delimiter_)) return false;

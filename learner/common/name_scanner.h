@@ -19,6 +19,9 @@ class NameScanner {
   // Reads the next name into `name`; false when only blanks and comments
   // remain. Throws InputError on a control byte (binary data) in a name.
   bool next(std::string& name);
+  // The same, faster: `name` may point into the text or into a buffer of the
+  // scanner, and stays valid until the next call.
+  bool next(std::string_view& name);
 
   // What ended the last name: ',', ':', '\n', kEnd, or the blank after a '.'.
   int delimiter() const { return delimiter_; }
@@ -51,8 +54,11 @@ class NameScanner {
   }
   [[noreturn]] void badByte(int c) const;
 
+  bool nextPlain(std::string_view& name);
+
   std::string_view text_;
   std::string file_;
+  std::string buffer_;
   std::size_t pos_ = 0;
   long line_ = 1;
   long nameLine_ = 1;

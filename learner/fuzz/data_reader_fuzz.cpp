@@ -6,12 +6,47 @@
 #include "data_reader.h"
 #include "fuzz_support.h"
 #include "input_error.h"
+#include "name_scanner.h"
 
 using namespace zemri::learner;
+
+namespace {
+
+// The quick and the general way of reading names must agree on every name,
+// delimiter, line and error.
+void compareScanners(std::string_view text) {
+  NameScanner general(text, "f"), quick(text, "f");
+  std::string a;
+  std::string_view b;
+  for (;;) {
+    std::string errorA = "-", errorB = "-";
+    bool gotA = false, gotB = false;
+    try {
+      gotA = general.next(a);
+    } catch (const InputError& e) {
+      errorA = e.what();
+    }
+    try {
+      gotB = quick.next(b);
+    } catch (const InputError& e) {
+      errorB = e.what();
+    }
+    if (errorA != errorB || gotA != gotB) __builtin_trap();
+    if (errorA != "-" || !gotA) return;
+    if (a != b || general.delimiter() != quick.delimiter() || general.line() != quick.line() ||
+        general.currentLine() != quick.currentLine()) {
+      __builtin_trap();
+    }
+    if (general.endedLine() != quick.endedLine()) __builtin_trap();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size), namesText, dataText;
   fuzz::splitInput(input, namesText, dataText);
+  compareScanners(input);
   try {
     Names names = namesText.empty() ? fuzz::fixedNames() : parseNames(namesText, "fuzz.names");
     DataSet cases = parseData(dataText, "fuzz.data", names);
