@@ -69,7 +69,7 @@ std::string describeOptions(const Options& o) {
   char line[256];
   std::snprintf(line, sizeof line, "    Options:\n\tFile stem <%s>\n", o.stem.c_str());
   out += line;
-  if (o.testUnseen) out += "\tRule sets evaluated on unseen cases\n";
+  if (o.testUnseen) out += "\tAlso evaluated on unseen cases (" + o.stem + ".test)\n";
   if (o.cf != 25) {
     std::snprintf(line, sizeof line, "\tPruning confidence level %g%%\n", static_cast<double>(o.cf));
     out += line;
