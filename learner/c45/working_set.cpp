@@ -103,11 +103,13 @@ int WorkingSet::group(int branch, int first, int last, const TreeNode& test) {
   const int att = test.tested;
   if (branch >= 0) {
     switch (test.kind) {
-      case NodeKind::Discrete:
+      case NodeKind::Discrete: {
+        const AttValue* values = column(att);
         for (int i = first; i <= last; ++i) {
-          if (discreteAt(i, att) == branch + 1) swap(first++, i);
+          if (values[item_[static_cast<std::size_t>(i)]].discrete == branch + 1) swap(first++, i);
         }
         break;
+      }
       case NodeKind::Threshold: {
         const float cut = test.cut;
         for (int i = first; i <= last; ++i) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "file_text.h"
@@ -11,6 +12,15 @@
 namespace zemri::learner {
 
 namespace {
+
+// Short names are compared byte by byte, without a library call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+  if (n > 8) return std::memcmp(a, b, n) == 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
 
 // Finds discrete value codes fast: a plain scan for short value lists, a
 // hash table for long ones.
@@ -24,7 +34,7 @@ class ValueIndex {
       const std::vector<std::string>& values = attribute_->values;
       for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string& v = values[i];
-        if (v.size() == name.size() && (v.empty() || v[0] == name[0]) && v == name) return static_cast<ValueNo>(i + 1);
+        if (v.size() == name.size() && sameBytes(v.data(), name.data(), name.size())) return static_cast<ValueNo>(i + 1);
       }
       return kUnknownValue;
     }
