@@ -74,6 +74,12 @@ std::vector<int> SubsetSearch::climb(const std::vector<SubsetCandidate>& candida
   double bits = 0;
 
   for (;;) {
+    // The theory bits summed afresh, so that a subset's value never drifts
+    // and each step strictly lowers it: the climb cannot cycle.
+    bits = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (in[k]) bits += candidates[k].bits;
+    }
     const double current = value(selected, bits, fires, fires - truePositives, inClass - truePositives);
     std::size_t bestRule = n;
     double bestGain = 0;
@@ -103,13 +109,7 @@ std::vector<int> SubsetSearch::climb(const std::vector<SubsetCandidate>& candida
     const SubsetCandidate& c = candidates[bestRule];
     const bool adding = !in[bestRule];
     in[bestRule] = adding;
-    if (adding) {
-      ++selected;
-      bits += c.bits;
-    } else {
-      --selected;
-      bits -= c.bits;
-    }
+    selected += adding ? 1 : -1;
     c.fires->forEach([&](std::size_t i) {
       if (adding) {
         if (++times[i] == 1) {
