@@ -1,6 +1,8 @@
 // Choosing the subset of a class's rules with the shortest description.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "rules_fixture.h"
 #include "subset_search.h"
 
@@ -70,6 +72,48 @@ TEST(SubsetSearch, ManyRulesAreClimbedToTheSameChoice) {
   // The same choice as trying every subset of the last ten.
   std::vector<SubsetCandidate> ten(candidates.end() - 10, candidates.end());
   EXPECT_EQ(search.best(ten), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(SubsetSearch, ClimbEndsWhereNoSingleChangeHelps) {
+  Problem p;
+  TestTable tests(p.f.names, p.f.data);
+  CodingCost cost(p.f.names, p.f.data, tests, 1.0);
+  SubsetSearch search(cost, p.inClass);
+  // The value of a subset worked out from scratch.
+  auto valueOf = [&](const std::vector<SubsetCandidate>& c, const std::vector<bool>& in) {
+    CaseSet covered(40);
+    double bits = 0;
+    long selected = 0;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      if (!in[k]) continue;
+      covered |= *c[k].fires;
+      bits += c[k].bits;
+      ++selected;
+    }
+    const long fires = static_cast<long>(covered.count());
+    const long tp = static_cast<long>(CaseSet::countBoth(covered, p.inClass));
+    return search.value(selected, bits, fires, fires - tp, 12 - tp);
+  };
+  std::uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<CaseSet> sets(14, CaseSet(40));
+    for (CaseSet& s : sets) {
+      const std::size_t size = 1 + next() % 8;
+      for (std::size_t j = 0; j < size; ++j) s.insert(next() % 2 ? next() % 12 : next() % 40);
+    }
+    std::vector<SubsetCandidate> candidates;
+    for (const CaseSet& s : sets) candidates.push_back({&s, 1.0 + next() % 5});
+    std::vector<bool> in(candidates.size(), false);
+    for (int k : search.best(candidates)) in[static_cast<std::size_t>(k)] = true;
+    const double chosen = valueOf(candidates, in);
+    for (std::size_t k = 0; k < in.size(); ++k) {
+      in[k] = !in[k];
+      EXPECT_GE(valueOf(candidates, in), chosen - 1e-9) << "changing rule " << k << " helps";
+      in[k] = !in[k];
+    }
+  }
 }
 
 }  // namespace
