@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark program that the build left in BUILD/bench.
 set -eu
-build="$1"
+build="$(cd "$1" && pwd)"
 status=0
 for b in "$build"/bench/*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   (cd "$build" && "$b") || status=1
 done

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target in BUILD/fuzz for SECONDS, with its seed corpus.
 set -eu
-build="$1"; seconds="$2"
+build="$(cd "$1" && pwd)"; seconds="$2"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 status=0
 for f in "$build"/fuzz/*; do
-  [ -x "$f" ] || continue
+  [ -f "$f" ] && [ -x "$f" ] || continue
   name="$(basename "$f")"
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
