@@ -33,6 +33,18 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
     blockOf_[a].assign(static_cast<std::size_t>(names.attributes[a].valueCount()) + 1, 0);
   }
 
+  sortedValues_.resize(atts);
+  for (std::size_t a = 0; a < atts; ++a) {
+    if (!names.attributes[a].isContinuous()) continue;
+    std::vector<float>& values = sortedValues_[a];
+    const DataSet& data = cases.data();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      float v = data.continuous(i, static_cast<int>(a));
+      if (!isUnknown(v)) values.push_back(v);
+    }
+    std::sort(values.begin(), values.end());
+  }
+
   // Attributes with very many values are left out of the average gain,
   // unless every attribute has many values.
   multiVal_ = true;
@@ -285,12 +297,18 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 }
 
+// The greatest value of the attribute in the whole data set that does not
+// exceed t: the threshold printed and tested is always a value of the data.
 float TreeBuilder::greatestValueBelow(int att, float t) const {
-  const DataSet& data = cases_.data();
+  const std::vector<float>& sorted = sortedValues_[static_cast<std::size_t>(att)];
+  auto above = std::upper_bound(sorted.begin(), sorted.end(), t);
+  if (above != sorted.begin() && *(above - 1) != 0) return *(above - 1);
+  // Zero may be stored as 0 or -0, which print differently: scan the cases
+  // in their present order, and the first zero met wins.
   float best = t;
   bool notYet = true;
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    float v = data.continuous(i, att);
+  for (int i = 0; i < cases_.size(); ++i) {
+    float v = cases_.continuousAt(i, att);
     if (!isUnknown(v) && v <= t && (notYet || v > best)) {
       best = v;
       notYet = false;

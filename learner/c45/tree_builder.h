@@ -54,6 +54,8 @@ class TreeBuilder {
   // subsets_[a] == kPlainTest: too many values to group, test them one by one.
   std::vector<std::vector<int>> blockOf_;
   std::vector<int> subsets_;
+  // Per continuous attribute, its known values in the data, sorted.
+  std::vector<std::vector<float>> sortedValues_;
   static constexpr int kPlainTest = -1;
 };
 
