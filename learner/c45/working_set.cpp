@@ -44,58 +44,69 @@ ItemCount WorkingSet::countItems(int first, int last) const {
   return sum;
 }
 
-void WorkingSet::sortByValue(int first, int last, int att) {
-  int depth = 0;
-  for (int n = last - first + 1; n > 1; n >>= 1) ++depth;
-  quicksort(first, last, att, 4 * depth + 16);
-}
+namespace {
+
+struct SortEntry {
+  float value;
+  int item;
+  float weight;
+};
 
 // The classic partition (last element as pivot, equal values gathered next
 // to it) keeps equal values in the order the classic program leaves them.
 // Runs that recurse too deep (already sorted data) finish with a library
 // sort instead, so sorting stays O(n log n) and the stack stays shallow.
-void WorkingSet::quicksort(int first, int last, int att, int depth) {
+void quicksort(SortEntry* e, int first, int last, int depth) {
   while (first < last) {
     if (depth-- <= 0) {
-      std::vector<std::pair<float, int>> keyed;
-      keyed.reserve(static_cast<std::size_t>(last - first + 1));
-      for (int i = first; i <= last; ++i) keyed.emplace_back(continuousAt(i, att), i);
-      std::stable_sort(keyed.begin(), keyed.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-      std::vector<int> items;
-      std::vector<float> weights;
-      for (const auto& [value, pos] : keyed) {
-        items.push_back(item_[static_cast<std::size_t>(pos)]);
-        weights.push_back(weight_[static_cast<std::size_t>(pos)]);
-      }
-      std::copy(items.begin(), items.end(), item_.begin() + first);
-      std::copy(weights.begin(), weights.end(), weight_.begin() + first);
+      std::stable_sort(e + first, e + last + 1, [](const SortEntry& a, const SortEntry& b) { return a.value < b.value; });
       return;
     }
-    const float pivot = continuousAt(last, att);
+    const float pivot = e[last].value;
     int middle = first;
     for (int i = first; i < last; ++i) {
-      if (continuousAt(i, att) <= pivot) {
-        if (i != middle) swap(middle, i);
+      if (e[i].value <= pivot) {
+        if (i != middle) std::swap(e[middle], e[i]);
         ++middle;
       }
     }
     int lower = middle - 1;
     for (int i = lower; i >= first; --i) {
-      if (continuousAt(i, att) == pivot) {
-        if (i != lower) swap(lower, i);
+      if (e[i].value == pivot) {
+        if (i != lower) std::swap(e[lower], e[i]);
         --lower;
       }
     }
-    swap(middle, last);
+    std::swap(e[middle], e[last]);
     // Recurse into the smaller side, loop on the larger one.
     if (lower - first < last - (middle + 1)) {
-      quicksort(first, lower, att, depth);
+      quicksort(e, first, lower, depth);
       first = middle + 1;
     } else {
-      quicksort(middle + 1, last, att, depth);
+      quicksort(e, middle + 1, last, depth);
       last = lower;
     }
+  }
+}
+
+}  // namespace
+
+// Sorts a copy of the run's values with their cases and weights, then
+// writes the order back: the same moves as sorting in place, on
+// contiguous memory.
+void WorkingSet::sortByValue(int first, int last, int att) {
+  const int n = last - first + 1;
+  if (n < 2) return;
+  std::vector<SortEntry> entries(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    entries[static_cast<std::size_t>(i)] = {continuousAt(first + i, att), item(first + i), weight(first + i)};
+  }
+  int depth = 0;
+  for (int m = n; m > 1; m >>= 1) ++depth;
+  quicksort(entries.data(), 0, n - 1, 4 * depth + 16);
+  for (int i = 0; i < n; ++i) {
+    item_[static_cast<std::size_t>(first + i)] = entries[static_cast<std::size_t>(i)].item;
+    weight_[static_cast<std::size_t>(first + i)] = entries[static_cast<std::size_t>(i)].weight;
   }
 }
 

@@ -42,7 +42,6 @@ class WorkingSet {
   int group(int branch, int first, int last, const TreeNode& test);
 
  private:
-  void quicksort(int first, int last, int att, int depth);
   const AttValue* column(int att) const { return &columns_[static_cast<std::size_t>(att) * data_->size()]; }
 
   const DataSet* data_;
