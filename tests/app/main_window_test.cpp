@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QFile>
 #include <QtTest>
 #include <memory>
 
@@ -188,6 +190,43 @@ private slots:
         QCOMPARE(ViewText("Memo3"), QString("C, B, B, B, B, B, A_\n"));
         QCOMPARE(ViewText("Memo4").split('\n').first(), QString("A_, B_, C_."));
         QVERIFY(host_->messages.empty());
+    }
+
+    void loadCommandReplaysTheChosenFileAndShowsTheReport() {
+        // "Log", then "Carregar arquivo Excel" with a file name given to the
+        // open dialog: the replay fills the lists, the file panel closes and
+        // the report panel shows the totals.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString name = folder.filePath("run.csv");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Sensor_1;A\r\nAtuador;C_\r\nSensor_6;E\nAtuador;Ex\r\nSensor_9;A\r\n");
+        file.close();
+        host_->openAnswers.push_back(name.toStdString());
+
+        Trigger("Log1");
+        QVERIFY(Shown("Panel2"));
+        Click("Button4");
+
+        QCOMPARE(Events(), (QStringList{"Sensor_1, A", "Atuador, C_", "Sensor_6, E", "Atuador, Ex",
+                                        "Sensor_9, A"}));
+        QCOMPARE(Status(), QString("Eventos = 5"));
+        QVERIFY(Radio(4)->isChecked());
+        QVERIFY(Radio(3)->isChecked());
+        QVERIFY(Radio(24)->isChecked());
+        QVERIFY(Shown("Image2"));
+        QCOMPARE(ViewText("Memo3"), QString("A, B, B, B, B, E, C_\n"));
+        QVERIFY(!Shown("Panel2"));
+        QVERIFY(Shown("Panel3"));
+        const QString report = ViewText("Memo11");
+        QVERIFY2(report.startsWith(QString::fromUtf8("\n\nTOTAIS:\nREGRAS EMBRIONÁRIAS CRIADAS = 0\n")),
+                 qPrintable(report));
+        QVERIFY(report.contains("REGRAS ATIVAS DESCARTADAS = 0"));
+        QVERIFY(host_->messages.empty());
+
+        Click(Radio(5));  // the panel is hidden again: clicks are recorded
+        QCOMPARE(Events().last(), QString("Sensor_1, B"));
     }
 
     void popupCommandsShowAndHideThePanels() {
