@@ -2,9 +2,6 @@
 // cases (best of several runs, wall clock, output discarded), and, in
 // process, the reading, growing and pruning stages.
 //   c45_bench [path/to/c4.5]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,34 +15,16 @@
 #include "data_reader.h"
 #include "names_reader.h"
 #include "plant_batch.h"
+#include "program_timer.h"
 #include "pruner.h"
 #include "tree_builder.h"
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace zemri::learner;
-
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Runs `program -f quarto` in `folder`; returns wall seconds, or -1.
-double timeProgram(const std::string& program, const std::string& folder) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string stem = folder + "/quarto";
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-f"), stem.data(), nullptr};
-  auto start = Clock::now();
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  double t = seconds(start);
-  posix_spawn_file_actions_destroy(&actions);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1;
-}
+using bench::Clock;
+using bench::seconds;
+using bench::timeProgram;
 
 }  // namespace
 

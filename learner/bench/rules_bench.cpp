@@ -3,9 +3,6 @@
 // several runs, wall clock, output discarded), and, in process, its stages:
 // reading, forming rules from the tree, selecting them, evaluating them.
 //   c45rules_bench [path/to/c4.5 path/to/c4.5rules]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,37 +16,18 @@
 #include "data_reader.h"
 #include "names_reader.h"
 #include "plant_batch.h"
+#include "program_timer.h"
 #include "rule_evaluation.h"
 #include "rule_former.h"
 #include "rule_selection.h"
 #include "tree_file.h"
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace zemri::learner;
-
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
-// Runs `program -f folder/quarto` with output discarded; wall seconds, or -1.
-double timeProgram(const std::string& program, const std::string& folder) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::string stem = folder + "/quarto";
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-f"), stem.data(), nullptr};
-  const auto start = Clock::now();
-  pid_t pid;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double t = seconds(start);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1;
-}
+using bench::Clock;
+using bench::seconds;
+using bench::timeProgram;
 
 }  // namespace
 
