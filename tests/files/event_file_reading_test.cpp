@@ -127,7 +127,7 @@ TEST_F(FilesTest, HugeLineIsOneEntry) {
 }
 
 TEST(EventFileReader, LinesAcrossTheReadBuffer) {
-    ScratchFolder scratch;
+    ScratchDir scratch;
     // Line ends that fall on and around the reader's 64 KiB buffer edge.
     std::string bytes;
     Strings expected;
@@ -145,7 +145,7 @@ TEST(EventFileReader, LinesAcrossTheReadBuffer) {
 }
 
 TEST(EventFileReader, FileThatCannotBeOpenedGivesTheOpenMessage) {
-    ScratchFolder scratch;
+    ScratchDir scratch;
     std::filesystem::create_directory("folder.csv");
     for (const char* name : {"missing.csv", "folder.csv", ""}) {
         try {

@@ -16,49 +16,11 @@
 #include "form/form1.h"
 #include "learning/program_launcher.h"
 #include "support/fake_host.h"
+#include "support/file_bytes.h"
+#include "support/rule_output.h"
+#include "support/scratch_dir.h"
 
 namespace zemri::testing {
-
-// A fresh folder, made the working directory for the life of the object.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zemri-files-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
-
-inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The lines joined, each followed by CR LF, as the system writes its files.
-inline std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
 
 // Stands in for the learner programs: the rule generator prints a prepared
 // output, the learner prints nothing; every command line is kept.
@@ -74,23 +36,9 @@ public:
     }
 };
 
-// A rule generator's output in its layout: each rule a list of conditions
-// ("Sensor_1 = A") and its class.
-inline std::string RuleOutput(
-    const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
-    std::string out = "Read 20 cases (6 attributes) from quarto\n\nFinal rules from tree 0:\n\n";
-    int number = 1;
-    for (const auto& [conditions, cls] : rules) {
-        out += "Rule " + std::to_string(number++) + ":\n";
-        for (const auto& condition : conditions) out += "    \t" + condition + "\n";
-        out += "\t->  class " + cls + "  [70.7%]\n\n";
-    }
-    return out + "Default class: A_\n";
-}
-
 class FilesTest : public ::testing::Test {
 protected:
-    ScratchFolder scratch;
+    ScratchDir scratch;
     FakeHost host;
     StubLauncher launcher;
     TForm1 form{host};

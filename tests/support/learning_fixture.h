@@ -8,6 +8,7 @@
 
 #include "form/form1.h"
 #include "support/fake_host.h"
+#include "support/rule_output.h"
 #include "support/scratch_dir.h"
 
 namespace zemri::testing {
@@ -43,20 +44,5 @@ protected:
     std::string Calls() const { return ScratchDir::Read(scratch.path() / "calls.log"); }
     static std::vector<std::string> Lines(const TextList& list) { return list.Lines(); }
 };
-
-// A rule generator's output in its layout, with LF line ends as our
-// programs print them.
-inline std::string RuleOutput(const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
-    std::string out = "Read 20 cases (6 attributes) from quarto\n\nFinal rules from tree 0:\n\n";
-    int number = 1;
-    for (const auto& [conditions, cls] : rules) {
-        out += "Rule " + std::to_string(number++) + ":\n";
-        for (const auto& c : conditions) out += "    \t" + c + "\n";
-        out += "\t->  class " + cls + "  [70.7%]\n\n";
-    }
-    out += "Default class: B_\n\n\nEvaluation on training data (20 items):\n\n";
-    out += "Rule  Size  Error  Used  Wrong\t          Advantage\n";
-    return out;
-}
 
 }  // namespace zemri::testing

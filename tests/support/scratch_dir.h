@@ -8,16 +8,21 @@
 #include <fstream>
 #include <string>
 
+#include "support/file_bytes.h"
+
 namespace zemri::testing {
 
 class ScratchDir {
 public:
     ScratchDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zemri-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        if (!mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
     }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
     ~ScratchDir() {
         std::error_code ignored;
         std::filesystem::current_path(previous_, ignored);
@@ -33,10 +38,7 @@ public:
                                                std::filesystem::perms::group_read |
                                                std::filesystem::perms::group_exec);
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const std::filesystem::path& file) { return ReadBytes(file); }
 
 private:
     std::filesystem::path path_;
