@@ -1,5 +1,6 @@
 # Set-up, build, run and test in one step each; see README.md.
 BUILD   ?= build
+MAKEFLAGS += --no-print-directory
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
