@@ -11,48 +11,9 @@
 
 #include "app/qt_text.h"
 #include "form/captions.h"
+#include "settings/setting_table.h"
 
 namespace zemri::app {
-
-namespace {
-
-struct FieldRow {
-    const char* label;
-    const char* labelName;
-    const char* fieldName;
-    Text TForm1::*setting;
-    bool time;  // a masked time field hh:mm:ss
-};
-
-// Top to bottom as the panel shows them.
-const FieldRow kFieldRows[] = {
-    {captions::kLabel2, "Label2", "MaskEdit1", &TForm1::MaskEdit1, true},
-    {captions::kLabel10, "Label10", "MaskEdit2", &TForm1::MaskEdit2, true},
-    {captions::kLabel6, "Label6", "Edit4", &TForm1::Edit4, false},
-    {captions::kLabel8, "Label8", "Edit5", &TForm1::Edit5, false},
-    {captions::kLabel4, "Label4", "Edit2", &TForm1::Edit2, false},
-    {captions::kLabel9, "Label9", "Edit3", &TForm1::Edit3, false},
-    {captions::kLabel1, "Label1", "Edit1", &TForm1::Edit1, false},
-    {captions::kLabel3, "Label3", "Edit6", &TForm1::Edit6, false},
-    {captions::kLabel7, "Label7", "Edit7", &TForm1::Edit7, false},
-};
-
-struct SwitchRow {
-    const char* caption;
-    const char* name;
-    bool TForm1::*setting;
-};
-
-const SwitchRow kReportSwitches[] = {
-    {captions::kCheckBox5, "CheckBox5", &TForm1::CheckBox5},
-    {captions::kCheckBox2, "CheckBox2", &TForm1::CheckBox2},
-    {captions::kCheckBox3, "CheckBox3", &TForm1::CheckBox3},
-    {captions::kCheckBox4, "CheckBox4", &TForm1::CheckBox4},
-    {captions::kCheckBox6, "CheckBox6", &TForm1::CheckBox6},
-    {captions::kCheckBox7, "CheckBox7", &TForm1::CheckBox7},
-};
-
-}  // namespace
 
 OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* parent)
     : QFrame(parent), form_(form) {
@@ -68,9 +29,9 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     // whole width its own field leaves.
     auto* rows = new QVBoxLayout;
     rows->setSpacing(3);
-    for (const FieldRow& r : kFieldRows) {
+    for (const SettingField& r : SettingFields()) {
         auto* label = new QLabel(ToQString(r.label), this);
-        label->setObjectName(QString::fromLatin1(r.labelName));
+        label->setObjectName(QString::fromLatin1(r.labelComponent));
         // A narrower face where the system has one keeps the labels on one
         // line; a label still too wide wraps.
         QFont narrow = label->font();
@@ -78,7 +39,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
         label->setFont(narrow);
         label->setWordWrap(true);
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(r.fieldName));
+        edit->setObjectName(QString::fromLatin1(r.component));
         if (r.time) {
             // Two digits each, the first optional; "_" marks a position not
             // yet typed.
@@ -93,10 +54,10 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
         row->addWidget(label, 1);
         row->addWidget(edit, 0, Qt::AlignRight | Qt::AlignVCenter);
         rows->addLayout(row);
-        fields_.push_back({edit, r.setting});
-        Text TForm1::*setting = r.setting;
+        fields_.push_back({edit, r.field});
+        Text Settings::*setting = r.field;
         connect(edit, &QLineEdit::textChanged, this, [this, edit, setting, time = r.time] {
-            form_.*setting = ToText(time ? edit->displayText() : edit->text());
+            form_.settings.*setting = ToText(time ? edit->displayText() : edit->text());
         });
     }
     layout->addLayout(rows);
@@ -104,27 +65,28 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     auto* traceBox = new QGroupBox(this);
     auto* traceLayout = new QVBoxLayout(traceBox);
     traceLayout->setContentsMargins(6, 2, 6, 2);
-    auto* trace = new QCheckBox(ToQString(captions::kCheckBox1), traceBox);
-    trace->setObjectName(QStringLiteral("CheckBox1"));
+    const SettingSwitch& traceSwitch = TraceSwitch();
+    auto* trace = new QCheckBox(ToQString(traceSwitch.caption), traceBox);
+    trace->setObjectName(QString::fromLatin1(traceSwitch.component));
     traceLayout->addWidget(trace);
-    switches_.push_back({trace, &TForm1::CheckBox1});
+    switches_.push_back({trace, traceSwitch.field});
     layout->addWidget(traceBox);
 
     auto* reportBox = new QGroupBox(ToQString(captions::kBoxReport), this);
     auto* reportLayout = new QVBoxLayout(reportBox);
     reportLayout->setContentsMargins(6, 2, 6, 4);
     reportLayout->setSpacing(2);
-    for (const SwitchRow& s : kReportSwitches) {
+    for (const SettingSwitch& s : ReportSwitches()) {
         auto* box = new QCheckBox(ToQString(s.caption), reportBox);
-        box->setObjectName(QString::fromLatin1(s.name));
+        box->setObjectName(QString::fromLatin1(s.component));
         reportLayout->addWidget(box);
-        switches_.push_back({box, s.setting});
+        switches_.push_back({box, s.field});
     }
     layout->addWidget(reportBox);
     for (const Switch& s : switches_) {
-        bool TForm1::*setting = s.setting;
+        bool Settings::*setting = s.setting;
         connect(s.box, &QCheckBox::toggled, this,
-                [this, setting](bool on) { form_.*setting = on; });
+                [this, setting](bool on) { form_.settings.*setting = on; });
     }
 
     layout->addStretch(1);
@@ -139,7 +101,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
 
 void OptionsPanel::ShowState() {
     for (const Field& f : fields_) {
-        const QString wanted = ToQString(form_.*f.setting);
+        const QString wanted = ToQString(form_.settings.*f.setting);
         const QString shown =
             f.edit->inputMask().isEmpty() ? f.edit->text() : f.edit->displayText();
         if (wanted == shown) continue;  // leaves the operator's cursor alone
@@ -148,7 +110,7 @@ void OptionsPanel::ShowState() {
     }
     for (const Switch& s : switches_) {
         const QSignalBlocker blocker(s.box);
-        s.box->setChecked(form_.*s.setting);
+        s.box->setChecked(form_.settings.*s.setting);
     }
 }
 

@@ -25,11 +25,11 @@ public:
 private:
     struct Field {
         QLineEdit* edit;
-        Text TForm1::*setting;
+        Text Settings::*setting;
     };
     struct Switch {
         QCheckBox* box;
-        bool TForm1::*setting;
+        bool Settings::*setting;
     };
 
     TForm1& form_;

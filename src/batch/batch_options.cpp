@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "settings/setting_table.h"
 #include "text/cp1252.h"
 
 namespace zemri::batch {
@@ -22,13 +23,7 @@ const char* const kUsage =
 
 namespace {
 
-const char* const kLetters[] = {"Y", "Z", "Q", "T", "K", "J", "W", "R.1", "R.2"};
-
-bool IsLetter(const std::string& letter) {
-    for (const char* known : kLetters)
-        if (letter == known) return true;
-    return false;
-}
+bool IsLetter(const std::string& letter) { return FindSettingField(letter.c_str()) != nullptr; }
 
 // Sets which to the sections named in list; false on an unknown name.
 bool ParseSections(const std::string& list, BatchOptions& options) {

@@ -3,6 +3,7 @@
 #include "batch/batch_host.h"
 #include "batch/state_dump.h"
 #include "form/form1.h"
+#include "settings/setting_table.h"
 #include "text/cp1252.h"
 
 namespace zemri::batch {
@@ -11,16 +12,9 @@ namespace {
 
 void ApplyOptions(const BatchOptions& options, TForm1& form) {
     for (const auto& [letter, text] : options.settings) {
-        Text* const field = letter == "Y"     ? &form.Edit1
-                            : letter == "Z"   ? &form.Edit2
-                            : letter == "Q"   ? &form.Edit3
-                            : letter == "T"   ? &form.Edit4
-                            : letter == "K"   ? &form.Edit5
-                            : letter == "J"   ? &form.Edit6
-                            : letter == "W"   ? &form.Edit7
-                            : letter == "R.1" ? &form.MaskEdit1
-                                              : &form.MaskEdit2;
-        *field = text;
+        // The letters were checked against the same table when parsed.
+        const SettingField* const setting = FindSettingField(letter.c_str());
+        if (setting) form.settings.*setting->field = text;
     }
     if (options.trace) form.CheckBox1 = true;
     if (options.embryonic) form.CheckBox5 = true;

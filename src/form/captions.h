@@ -1,5 +1,8 @@
 #pragma once
-// The window's own texts, as Windows-1252 bytes (the core's text).
+// The window's own texts, as Windows-1252 bytes (the core's text). The labels
+// of the settings are with the settings.
+#include "settings/setting_labels.h"
+
 namespace zemri::captions {
 
 // PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOTÃO DIREITO DO MOUSE
@@ -46,39 +49,7 @@ inline constexpr const char* kOk = "Ok";
 inline constexpr const char* kButtonLoad = "Carregar arquivo Excel";
 // Salvar eventos
 inline constexpr const char* kButtonSave = "Salvar eventos";
-// [Y] Número máximo - eventos:
-inline constexpr const char* kLabel1 = "[Y] N\xFAmero m\xE1ximo - eventos:";
-// [Z] Valor máximo - OK:
-inline constexpr const char* kLabel4 = "[Z] Valor m\xE1ximo - OK:";
-// [Q] Valor máximo - NOK:
-inline constexpr const char* kLabel9 = "[Q] Valor m\xE1ximo - NOK:";
-// [T] Valor máximo - ATIV:
-inline constexpr const char* kLabel6 = "[T] Valor m\xE1ximo - ATIV:";
-// [K] Valor máximo - EXC:
-inline constexpr const char* kLabel8 = "[K] Valor m\xE1ximo - EXC:";
-// [J] ATIV limite para rebaixar:
-inline constexpr const char* kLabel3 = "[J] ATIV limite para rebaixar:";
-// [W] OK limite para excluir:
-inline constexpr const char* kLabel7 = "[W] OK limite para excluir:";
-// [R.1] Tempo anterior.:
-inline constexpr const char* kLabel2 = "[R.1] Tempo anterior.:";
-// [R.2] Tempo posterior:
-inline constexpr const char* kLabel10 = "[R.2] Tempo posterior:";
 // [J] ATIV para exclusão::
 inline constexpr const char* kLabelUnused = "[J] ATIV para exclus\xE3o::";
-// Log (TRAÇADO)
-inline constexpr const char* kCheckBox1 = "Log (TRA\xC7" "ADO)";
-// Regras Embrionárias
-inline constexpr const char* kCheckBox5 = "Regras Embrion\xE1rias";
-// Regras Ativas
-inline constexpr const char* kCheckBox2 = "Regras Ativas";
-// Seqüencia de Eventos
-inline constexpr const char* kCheckBox3 = "Seq\xFC" "encia de Eventos";
-// Eventos Finais
-inline constexpr const char* kCheckBox4 = "Eventos Finais";
-// Apenas em tela
-inline constexpr const char* kCheckBox6 = "Apenas em tela";
-// Automático após rodar
-inline constexpr const char* kCheckBox7 = "Autom\xE1tico ap\xF3s rodar";
 
 }  // namespace zemri::captions

@@ -6,12 +6,18 @@
 namespace zemri {
 
 TForm1::TForm1(FormHost& host, std::string programDir)
-    : host_(host), programDir_(std::move(programDir)) {
+    : learning(plant, rules, settings, std::move(programDir), [this] { host_.ProcessMessages(); }),
+      host_(host) {
     // The first event is the actuator value selected at start, appended
     // directly, not through the recording operation.
     ListBox1.Add(plant.Group(Plant::kActuator).caption + ", " +
                  plant.SelectedValue(Plant::kActuator));
     SetStatusEvents(ListBox1.Count());
+}
+
+void TForm1::Button1Click() {
+    Lista("Atuador", "Ex");
+    ExecutaBotao();
 }
 
 void TForm1::ShowFailure(const std::string& failure) {

@@ -4,18 +4,26 @@
 // toolkit; a FormHost shows its dialogs and messages, and a display (the Qt
 // window) draws its state.
 //
-// The operations are defined beside the subsystem they belong to:
-//   plant/     selection, click reactions, event recording, clear screens
-//   rules/     rule lines, reinforcement, automatic actuation, aging
-//   learning/  execute press, learning run, outside programs, rule reader
-//   files/     event file replay and saving, trace log, final report
-//   form/      start-up, popup commands, panel buttons
+// It composes the subsystems and keeps each of their lists, counters and
+// operations under its component or operation name, as a reference or a
+// one-line forwarder:
+//   plant/     the plant's value groups; the event sequence
+//   settings/  the options panel's fields and switches
+//   rules/     the rule base: rule lists, reinforcement, actuation, aging
+//   learning/  the learning cycle: execute press, learning run, rule reader
+//   files/     reading and cutting event file lines
+//   form/      click reactions, clear screens, the load and save commands, the
+//              trace log, the final report, start-up, popup commands, panels
 #include <string>
 #include <utility>
 
 #include "form/form_host.h"
+#include "learning/learning_cycle.h"
 #include "learning/program_launcher.h"
+#include "plant/event_sequence.h"
 #include "plant/plant.h"
+#include "rules/rule_base.h"
+#include "settings/settings.h"
 #include "text/text.h"
 #include "text/text_list.h"
 
@@ -33,13 +41,28 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // ---- components -------------------------------------------------------
+    // ---- subsystems -------------------------------------------------------
     Plant plant;
+    Settings settings;
+    EventSequence events;
+    TextList Memo10;  // trace list: trace lines, the report and the event file while written
+    RuleBase rules{plant, settings, Memo10};
+    LearningCycle learning;
 
-    TextList ListBox1{TextList::Kind::List};  // event sequence
-    TextList Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11;
+    // ---- components -------------------------------------------------------
+    TextList& ListBox1 = events.entries;               // event sequence
+    TextList& Memo1 = learning.ruleGeneratorLog;       // what the rule generator printed
+    TextList& Memo2 = rules.active;                    // active rules
+    TextList& Memo3 = learning.eventStore;             // snapshots no rule covered yet
+    TextList& Memo4 = learning.namesFile;              // the learner's names file
+    TextList& Memo5 = learning.learnerLog;             // what the learner printed
+    TextList Memo6;                                    // discarded events
+    TextList& Memo7 = rules.embryonic;                 // embryonic rules
+    TextList& Memo8 = rules.discardedEmbryonic;        // discarded embryonic rules
+    TextList& Memo9 = rules.discardedActive;           // demoted active rules
+    TextList Memo11;                                   // report panel: the totals
 
-    Text StatusBar1;
+    Text& StatusBar1 = events.status;  // "Eventos = N"
 
     // Actuator pictures: Image3 red ("A_"), Image1 yellow ("B_"), Image2 green ("C_").
     bool Image1Visible = false;
@@ -51,28 +74,34 @@ public:
     bool Panel3Visible = false;  // report panel
 
     // Settings, as typed: Y Z Q T K J W, then R.1 and R.2.
-    Text Edit1 = "20", Edit2 = "5", Edit3 = "3", Edit4 = "20", Edit5 = "3", Edit6 = "2",
-         Edit7 = "2";
-    Text MaskEdit1 = "00:00:05", MaskEdit2 = "00:00:05";
+    Text& Edit1 = settings.Edit1;          // [Y] snapshots in a batch
+    Text& Edit2 = settings.Edit2;          // [Z] confirmations to promote
+    Text& Edit3 = settings.Edit3;          // [Q] contradictions to discard an embryonic rule
+    Text& Edit4 = settings.Edit4;          // [T] ceiling of agreements
+    Text& Edit5 = settings.Edit5;          // [K] contradictions to demote an active rule
+    Text& Edit6 = settings.Edit6;          // [J] agreements kept through aging
+    Text& Edit7 = settings.Edit7;          // [W] confirmations kept through aging
+    Text& MaskEdit1 = settings.MaskEdit1;  // [R.1] time before
+    Text& MaskEdit2 = settings.MaskEdit2;  // [R.2] time after
 
-    bool CheckBox1 = false;  // "Log (TRAÇADO)": trace switch
-    bool CheckBox2 = false;  // report: active rules
-    bool CheckBox3 = false;  // report: event sequence
-    bool CheckBox4 = false;  // report: event store
-    bool CheckBox5 = false;  // report: embryonic rules
-    bool CheckBox6 = true;   // report on screen only
-    bool CheckBox7 = true;   // report after a replay
+    bool& CheckBox1 = settings.CheckBox1;  // "Log (TRAÇADO)": trace switch
+    bool& CheckBox2 = settings.CheckBox2;  // report: active rules
+    bool& CheckBox3 = settings.CheckBox3;  // report: event sequence
+    bool& CheckBox4 = settings.CheckBox4;  // report: event store
+    bool& CheckBox5 = settings.CheckBox5;  // report: embryonic rules
+    bool& CheckBox6 = settings.CheckBox6;  // report on screen only
+    bool& CheckBox7 = settings.CheckBox7;  // report after a replay
 
     Text SaveDialog1DefaultExt;
 
-    int EmbryonicCreated = 0;
-    int EmbryonicDiscarded = 0;
-    int ActiveCreated = 0;
-    int ActiveDiscarded = 0;
+    int& EmbryonicCreated = rules.embryonicCreated;
+    int& EmbryonicDiscarded = rules.embryonicDiscarded;
+    int& ActiveCreated = rules.activeCreated;
+    int& ActiveDiscarded = rules.activeDiscarded;
 
-    const std::string& ProgramDir() const { return programDir_; }
+    const std::string& ProgramDir() const { return learning.ProgramDir(); }
     // The launcher of the outside programs; tests put a stand-in here.
-    void SetProgramLauncher(ProgramLauncher& launcher) { launcher_ = &launcher; }
+    void SetProgramLauncher(ProgramLauncher& launcher) { learning.SetProgramLauncher(launcher); }
     FormHost& Host() { return host_; }
 
     // Runs one operator action to its end. A platform failure stops it and is
@@ -127,25 +156,31 @@ public:
     void ApagaTelas1Click() { ZeraTelas(); }
 
     // ---- rule base (rules/) -------------------------------------------------
-    enum class RuleKind { Embryonic, Active };
-    static Text RuleText(const Text& line, RuleKind kind);
-    static std::pair<int, int> RuleCounters(const Text& line, RuleKind kind);
-    Text RuleAction(const Text& ruleText) const;
-    bool exec_rule(const Text& attribute, const Text& value) const;
-    int RuleOkorNot(int mode);
-    int RuleOkorNotEmb(int mode);
+    using RuleKind = RuleBase::RuleKind;
+    static Text RuleText(const Text& line, RuleKind kind) { return RuleBase::RuleText(line, kind); }
+    static std::pair<int, int> RuleCounters(const Text& line, RuleKind kind) {
+        return RuleBase::RuleCounters(line, kind);
+    }
+    Text RuleAction(const Text& ruleText) const { return rules.RuleAction(ruleText); }
+    bool exec_rule(const Text& attribute, const Text& value) const {
+        return rules.exec_rule(attribute, value);
+    }
+    int RuleOkorNot(int mode) { return rules.RuleOkorNot(mode); }
+    int RuleOkorNotEmb(int mode) { return rules.RuleOkorNotEmb(mode); }
     void RuleProcess();
-    void W_Handler();
-    void J_Handler();
+    void W_Handler() { rules.W_Handler(); }
+    void J_Handler() { rules.J_Handler(); }
 
     // ---- learning cycle (learning/) ---------------------------------------
     void Button1Click();
-    void ExecutaBotao();
-    void exec(int kind);
-    void RunDosInMemo(const Text& commandLine, TextList& view);
-    void Rule();
+    void ExecutaBotao() { exec(0); }
+    void exec(int kind) { learning.exec(kind); }
+    void RunDosInMemo(const Text& commandLine, TextList& view) {
+        learning.RunDosInMemo(commandLine, view);
+    }
+    void Rule() { learning.Rule(); }
 
-    // ---- event files, trace log, report (files/) ----------------------------
+    // ---- load and save commands, trace log, report (form/) ------------------
     void Button4Click();
     void LeArquivo();
     void exec_rule_log(const Text& group, const Text& value);
@@ -163,21 +198,9 @@ public:
 
 private:
     void ShowActuatorPicture(int value);
-    void SetStatusEvents(int count);
-    void Trace(const Text& line) {
-        if (CheckBox1) Memo10.Add(line);
-    }
-    // The moves of a rule between the lists, shared by reinforcement, aging
-    // and the rule reader. record is the line for the discard list Memo9.
-    void DemoteActiveRule(int position, const Text& ruleText, const Text& record);
-    void PromoteEmbryonicRule(int position, const Text& ruleText);
-    // Counts and appends a new embryonic rule "*" + body with ok 0 and nok 0.
-    void AddNewEmbryonicRule(const Text& body);
-    static Text BodyOf(const Text& ruleText) { return ruleText.empty() ? Text() : ruleText.substr(1); }
+    void SetStatusEvents(int count) { events.SetStatusEvents(count); }
 
     FormHost& host_;
-    std::string programDir_;
-    ProgramLauncher* launcher_ = &SystemProgramLauncher();
 };
 
 }  // namespace zemri

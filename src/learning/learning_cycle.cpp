@@ -1,7 +1,7 @@
 // The execute press: a snapshot of the plant, reinforcement of the rules that
 // cover it, and for a snapshot no rule covers, the event store, the learner's
 // data file and, for each full batch, a learning run.
-#include "form/form1.h"
+#include "learning/learning_cycle.h"
 
 namespace zemri {
 
@@ -24,49 +24,42 @@ Text ShownCaptions(const ValueGroup& group) {
 
 }  // namespace
 
-void TForm1::Button1Click() {
-    Lista("Atuador", "Ex");
-    ExecutaBotao();
-}
-
-void TForm1::ExecutaBotao() { exec(0); }
-
-void TForm1::exec(int) {
+void LearningCycle::exec(int) {
     // The learner's names file, rebuilt from the plant's captions.
-    Memo4.Clear();
-    Memo4.Add(ShownCaptions(plant.Group(Plant::kActuator)) + ".");
-    Memo4.Add("");
+    namesFile.Clear();
+    namesFile.Add(ShownCaptions(plant_.Group(Plant::kActuator)) + ".");
+    namesFile.Add("");
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g)
-        Memo4.Add(plant.Group(g).caption + ": " + ShownCaptions(plant.Group(g)) + ".");
-    Memo4.SaveToFile(kNamesFile);
+        namesFile.Add(plant_.Group(g).caption + ": " + ShownCaptions(plant_.Group(g)) + ".");
+    namesFile.SaveToFile(kNamesFile);
 
     // Six sensor values, then the actuator value: one C4.5 case.
     Text snapshot;
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g)
-        snapshot += SelectedValue(g) + ", ";
-    snapshot += SelectedValue(Plant::kActuator);
+        snapshot += plant_.SelectedValue(g) + ", ";
+    snapshot += plant_.SelectedValue(Plant::kActuator);
 
-    if (RuleOkorNot(0) != 0) return;
-    if (RuleOkorNotEmb(0) != 0) return;
+    if (rules_.RuleOkorNot(0) != 0) return;
+    if (rules_.RuleOkorNotEmb(0) != 0) return;
 
-    Memo3.Add(snapshot);
-    Trace(snapshot + ";;");
-    Memo3.SaveToFile(kDataFile);
+    eventStore.Add(snapshot);
+    rules_.Trace(snapshot + ";;");
+    eventStore.SaveToFile(kDataFile);
 
-    if (Memo3.Count() < TextToInt(Edit1)) return;
+    if (eventStore.Count() < TextToInt(settings_.Edit1)) return;
 
-    Memo5.Clear();
-    RunDosInMemo(kLearner, Memo5);
-    Memo1.Clear();
-    RunDosInMemo(kRuleGenerator, Memo1);
+    learnerLog.Clear();
+    RunDosInMemo(kLearner, learnerLog);
+    ruleGeneratorLog.Clear();
+    RunDosInMemo(kRuleGenerator, ruleGeneratorLog);
     Rule();
-    if (Memo3.Count() > 0 && TextToInt(Edit1) != 0) Memo3.Clear();
-    W_Handler();
-    J_Handler();
+    if (eventStore.Count() > 0 && TextToInt(settings_.Edit1) != 0) eventStore.Clear();
+    rules_.W_Handler();
+    rules_.J_Handler();
 }
 
-void TForm1::RunDosInMemo(const Text& commandLine, TextList& view) {
-    host_.ProcessMessages();
+void LearningCycle::RunDosInMemo(const Text& commandLine, TextList& view) {
+    beforeProgram_();
     const std::optional<std::string> output = launcher_->Run(commandLine, programDir_);
     if (!output) return;
     // NUL bytes are dropped; a line feed that ends a line without a carriage

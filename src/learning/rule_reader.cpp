@@ -1,6 +1,6 @@
 // Reading of the rule generator's output: every printed rule becomes a new
 // embryonic rule, or confirms (and may promote) the embryonic rule it already is.
-#include "form/form1.h"
+#include "learning/learning_cycle.h"
 
 namespace zemri {
 
@@ -10,7 +10,7 @@ constexpr const char* kCollectedPrefix = "Regra Embrion\xE1ria -> ";
 
 }  // namespace
 
-void TForm1::Rule() {
+void LearningCycle::Rule() {
     bool open = false;
     Text collected;
 
@@ -24,33 +24,33 @@ void TForm1::Rule() {
         const Text searched = generated + ", ok";
 
         bool found = false;
-        const int count = Memo7.Count();
+        const int count = rules_.embryonic.Count();
         for (int i = 0; i < count; ++i) {
-            const Text line = Memo7.Get(i);
+            const Text line = rules_.embryonic.Get(i);
             if (PosOf(searched, line) == 0) continue;
             found = true;
             const int start = PosOf(">", line);
             const Text ruleText = SubStr(line, start + 1, PosOf("ok", line) - 3 - start);
-            const auto [ok, nok] = RuleCounters(line, RuleKind::Embryonic);
+            const auto [ok, nok] = RuleBase::RuleCounters(line, RuleBase::RuleKind::Embryonic);
             if (ruleText != generated) continue;
             const long long confirmed = ok + 1LL;
-            if (TextToInt(Edit2) < confirmed) {
-                PromoteEmbryonicRule(i, generated);
+            if (TextToInt(settings_.Edit2) < confirmed) {
+                rules_.PromoteEmbryonicRule(i, generated);
             } else {
                 const Text updated = generated + ", ok " + IntToText(confirmed) + ", nok " +
                                      IntToText(nok);
-                Memo7.Replace(i, updated);
-                Trace(";" + updated + ";");
+                rules_.embryonic.Replace(i, updated);
+                rules_.Trace(";" + updated + ";");
             }
         }
-        if (!found && RuleOkorNot(2) != 1) {
-            AddNewEmbryonicRule(body);
+        if (!found && rules_.RuleOkorNot(2) != 1) {
+            rules_.AddNewEmbryonicRule(body);
         }
     };
 
-    const int lines = Memo1.Count();
+    const int lines = ruleGeneratorLog.Count();
     for (int i = 0; i < lines; ++i) {
-        const Text& line = Memo1.Get(i);
+        const Text& line = ruleGeneratorLog.Get(i);
         if (open && PosOf("=", line) != 0) {
             const int p = PosOf("=", line);
             const int n = static_cast<int>(line.size());

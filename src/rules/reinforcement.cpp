@@ -3,7 +3,7 @@
 // moves a rule that crosses a limit.
 #include <tuple>
 
-#include "form/form1.h"
+#include "rules/rule_base.h"
 
 namespace zemri {
 
@@ -19,69 +19,69 @@ int Judge(const Plant& plant, const Text& v) {
 
 }  // namespace
 
-int TForm1::RuleOkorNot(int mode) {
+int RuleBase::RuleOkorNot(int mode) {
     int result = 0;
-    const int n = Memo2.Count();
+    const int n = active.Count();
     for (int i = 0; i <= n; ++i) {
-        const Text line = Memo2.Get(i);
+        const Text line = active.Get(i);
         const Text ruleText = RuleText(line, RuleKind::Active);
         int ativ = 0, exc = 0;
         if (!line.empty()) std::tie(ativ, exc) = RuleCounters(line, RuleKind::Active);
-        const int verdict = Judge(plant, RuleAction(ruleText));
+        const int verdict = Judge(plant_, RuleAction(ruleText));
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
         if (verdict == 1) {
-            if (ativ + 1LL > TextToInt(Edit4)) continue;  // at the ceiling T
+            if (ativ + 1LL > TextToInt(settings_.Edit4)) continue;  // at the ceiling T
             const Text updated = ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " +
                                  IntToText(exc);
-            Memo2.Replace(i, updated);
+            active.Replace(i, updated);
             Trace(";;" + updated);
-        } else if (exc + 1LL <= TextToInt(Edit5)) {
+        } else if (exc + 1LL <= TextToInt(settings_.Edit5)) {
             const Text updated = ruleText + ", ativ " + IntToText(ativ) + ", exc " +
                                  IntToText(exc + 1LL);
-            Memo2.Replace(i, updated);
+            active.Replace(i, updated);
             Trace(";;" + updated);
         } else {
             DemoteActiveRule(i, ruleText,
-                             "Exc. maior que > " + Edit5 + " > " + ruleText + ", ativ " +
+                             "Exc. maior que > " + settings_.Edit5 + " > " + ruleText + ", ativ " +
                                  IntToText(ativ) + ", exc " + IntToText(exc + 1LL));
         }
     }
     return result;
 }
 
-int TForm1::RuleOkorNotEmb(int mode) {
+int RuleBase::RuleOkorNotEmb(int mode) {
     int result = 0;
-    const int n = Memo7.Count();
+    const int n = embryonic.Count();
     for (int i = 0; i <= n; ++i) {
-        const Text line = Memo7.Get(i);
+        const Text line = embryonic.Get(i);
         const Text ruleText = RuleText(line, RuleKind::Embryonic);
         int ok = 0, nok = 0;
         if (!line.empty()) std::tie(ok, nok) = RuleCounters(line, RuleKind::Embryonic);
-        const int verdict = Judge(plant, RuleAction(ruleText));
+        const int verdict = Judge(plant_, RuleAction(ruleText));
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
         if (verdict == 1) {
-            if (ok + 1LL <= TextToInt(Edit2)) {
+            if (ok + 1LL <= TextToInt(settings_.Edit2)) {
                 const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
                                      IntToText(nok);
-                Memo7.Replace(i, updated);
+                embryonic.Replace(i, updated);
                 Trace(";" + updated + ";");
             } else {
                 PromoteEmbryonicRule(i, ruleText);
             }
-        } else if (nok + 1LL <= TextToInt(Edit3)) {
+        } else if (nok + 1LL <= TextToInt(settings_.Edit3)) {
             const Text updated = ruleText + ", ok " + IntToText(ok) + ", nok " +
                                  IntToText(nok + 1LL);
-            Memo7.Replace(i, updated);
+            embryonic.Replace(i, updated);
             Trace(";" + updated + ";");
         } else {
             // Discard; no trace line.
-            Memo7.Delete(i);
-            ++EmbryonicDiscarded;
-            Memo8.Add("Nok. maior que > " + Edit3 + " > " + ruleText + ", ok " + IntToText(ok) +
+            embryonic.Delete(i);
+            ++embryonicDiscarded;
+            discardedEmbryonic.Add("Nok. maior que > " + settings_.Edit3 + " > " + ruleText + ", ok " + IntToText(ok) +
                       ", nok " + IntToText(nok + 1LL));
         }
     }

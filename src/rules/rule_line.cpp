@@ -1,6 +1,6 @@
 // Readings of a rule line: its rule text, its two counters, and the condition
 // walk that decides whether it holds in the current plant situation.
-#include "form/form1.h"
+#include "rules/rule_base.h"
 
 namespace zemri {
 
@@ -12,19 +12,19 @@ struct Keywords {
     int firstLength;
 };
 
-Keywords KeywordsOf(TForm1::RuleKind kind) {
-    return kind == TForm1::RuleKind::Embryonic ? Keywords{"ok", "nok", 2}
+Keywords KeywordsOf(RuleBase::RuleKind kind) {
+    return kind == RuleBase::RuleKind::Embryonic ? Keywords{"ok", "nok", 2}
                                                : Keywords{"ativ", "exc", 4};
 }
 
 }  // namespace
 
-Text TForm1::RuleText(const Text& line, RuleKind kind) {
+Text RuleBase::RuleText(const Text& line, RuleKind kind) {
     const int p = PosOf(KeywordsOf(kind).first, line);
     return SubStr(line, 1, p - 3);
 }
 
-std::pair<int, int> TForm1::RuleCounters(const Text& line, RuleKind kind) {
+std::pair<int, int> RuleBase::RuleCounters(const Text& line, RuleKind kind) {
     const Keywords keys = KeywordsOf(kind);
     const int n = static_cast<int>(line.size());
     const int p = PosOf(keys.first, line);
@@ -35,10 +35,10 @@ std::pair<int, int> TForm1::RuleCounters(const Text& line, RuleKind kind) {
     return {first, second};
 }
 
-bool TForm1::exec_rule(const Text& attribute, const Text& value) const {
+bool RuleBase::exec_rule(const Text& attribute, const Text& value) const {
     bool result = false;
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g) {
-        const ValueGroup& group = plant.Group(g);
+        const ValueGroup& group = plant_.Group(g);
         if (group.caption != attribute) continue;
         for (const PlantValue& v : group.values)
             if (v.selected && v.caption == value) result = true;
@@ -49,7 +49,7 @@ bool TForm1::exec_rule(const Text& attribute, const Text& value) const {
 // The walk cuts the rule text at each "," into conditions. What is left after
 // a cut ("rest") is always a tail of the rule text, so the walk keeps only
 // where that tail begins and costs time linear in the length of the text.
-Text TForm1::RuleAction(const Text& ruleText) const {
+Text RuleBase::RuleAction(const Text& ruleText) const {
     const std::string_view text(ruleText);
     size_t restBegin = 0;
     size_t nextGreater = text.find('>');  // first ">" at or after restBegin

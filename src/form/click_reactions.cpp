@@ -31,7 +31,13 @@ void TForm1::RadioButtonClick(int button) {
     }
 }
 
-void TForm1::SetStatusEvents(int count) { StatusBar1 = "Eventos = " + IntToText(count); }
+// Every holding active rule selects its actuator value as a click on it would.
+void TForm1::RuleProcess() {
+    rules.RuleProcess([this](int value) {
+        ShowActuatorPicture(value);
+        SelectValue(Plant::kActuator, value);
+    });
+}
 
 void TForm1::Lista(const Text& group, const Text& value) {
     if (Panel2Visible) return;
@@ -40,10 +46,7 @@ void TForm1::Lista(const Text& group, const Text& value) {
 }
 
 void TForm1::ZeraTelas() {
-    ActiveCreated = 0;
-    EmbryonicCreated = 0;
-    ActiveDiscarded = 0;
-    EmbryonicDiscarded = 0;
+    rules.ZeroCounters();
     ListBox1.Clear();
     Memo3.Clear();
     Memo7.Clear();

@@ -3,6 +3,7 @@
 // whole text optionally to a file.
 #include "form/captions.h"
 #include "form/form1.h"
+#include "settings/setting_table.h"
 
 namespace zemri {
 
@@ -28,12 +29,8 @@ void AddLines(TextList& to, const TextList& from) {
 void TForm1::RelatorioFinal() {
     Memo10.Clear();
 
-    const std::pair<const char*, const Text*> settings[] = {
-        {captions::kLabel6, &Edit4}, {captions::kLabel8, &Edit5}, {captions::kLabel4, &Edit2},
-        {captions::kLabel9, &Edit3}, {captions::kLabel1, &Edit1}, {captions::kLabel3, &Edit6},
-        {captions::kLabel7, &Edit7},
-    };
-    for (const auto& [label, field] : settings) Memo10.Add(Text(label) + " = " + *field);
+    for (const SettingField& f : SettingFields())
+        if (!f.time) Memo10.Add(Text(f.label) + " = " + settings.*f.field);
 
     const auto addTotals = [this](TextList& to) {
         to.Add("");

@@ -1,0 +1,64 @@
+#pragma once
+// The learning cycle: the execute press takes a snapshot of the plant; the
+// rules that cover it are reinforced, and a snapshot that no rule covers goes
+// to the event store and the learner's data file. Each full batch starts a
+// learning run: the learner and its rule generator run as outside programs,
+// and the rule reader turns every rule they print into an embryonic rule.
+#include <functional>
+#include <string>
+
+#include "learning/program_launcher.h"
+#include "plant/plant.h"
+#include "rules/rule_base.h"
+#include "settings/settings.h"
+#include "text/text.h"
+#include "text/text_list.h"
+
+namespace zemri {
+
+class LearningCycle {
+public:
+    // programDir is the folder where the learner programs are looked for
+    // first; beforeProgram runs before each outside program starts (the
+    // window repaints there).
+    LearningCycle(const Plant& plant, RuleBase& rules, const Settings& settings,
+                  std::string programDir, std::function<void()> beforeProgram)
+        : plant_(plant),
+          rules_(rules),
+          settings_(settings),
+          programDir_(std::move(programDir)),
+          beforeProgram_(std::move(beforeProgram)) {}
+    LearningCycle(const LearningCycle&) = delete;
+    LearningCycle& operator=(const LearningCycle&) = delete;
+
+    // What the rule generator printed in the last learning run.
+    TextList ruleGeneratorLog;
+    // The snapshots no rule covered since the last learning run, one C4.5
+    // case a line; saved as the learner's data file.
+    TextList eventStore;
+    // The learner's names file, rebuilt from the plant's captions.
+    TextList namesFile;
+    // What the learner printed in the last learning run.
+    TextList learnerLog;
+
+    const std::string& ProgramDir() const { return programDir_; }
+    // The launcher of the outside programs; tests put a stand-in here.
+    void SetProgramLauncher(ProgramLauncher& launcher) { launcher_ = &launcher; }
+
+    // The execute operation on the current plant situation.
+    void exec(int kind);
+    // Runs commandLine as an outside program and appends its output to view.
+    void RunDosInMemo(const Text& commandLine, TextList& view);
+    // Reads the rule generator's output into the embryonic rules.
+    void Rule();
+
+private:
+    const Plant& plant_;
+    RuleBase& rules_;
+    const Settings& settings_;
+    std::string programDir_;
+    std::function<void()> beforeProgram_;
+    ProgramLauncher* launcher_ = &SystemProgramLauncher();
+};
+
+}  // namespace zemri
