@@ -2,7 +2,7 @@
 // line by line through the plant's click reactions, then save the trace log
 // and run the final report as the switches say.
 #include "files/event_file_reader.h"
-#include "files/event_line.h"
+#include "files/event_replay.h"
 #include "form/form1.h"
 
 namespace zemri {
@@ -31,13 +31,8 @@ void TForm1::LeArquivo() {
     Memo8.Clear();
     Memo9.Clear();
 
-    Text line;
-    while (file.NextLine(line)) {
-        const EventParts event = CutEventFileLine(line);
-        ListBox1.Add(event.group + ", " + event.value);
-        SetStatusEvents(ListBox1.Count());
-        exec_rule_log(event.group, event.value);
-    }
+    ReplayEventFile(file, events,
+                    [this](const Text& group, const Text& value) { exec_rule_log(group, value); });
 }
 
 // A replayed event does exactly what the operator's click on that value does:

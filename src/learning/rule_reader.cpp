@@ -8,6 +8,25 @@ namespace {
 
 constexpr const char* kCollectedPrefix = "Regra Embrion\xE1ria -> ";
 
+// Positions count from 1, as SubStr does. A condition line of the rule
+// generator, its "=" at position p:
+//   "    \tSensor_1 = A"
+// the attribute starts after the indent and ends one blank before "=", the
+// value starts one blank after it.
+constexpr int kConditionIndent = 5;  // four blanks and a tab
+constexpr int kBlankAroundEquals = 1;
+// The class line, "class" at position c and "[" at position b:
+//   "\t->  class A_  [70.7%]"
+// the value follows "class " and ends two blanks before "[".
+constexpr int kClassWord = 6;  // "class "
+constexpr int kBlanksBeforeConfidence = 2;
+// A collected rule, ">" at position g: "Regra Embrionária -> Sensor_1=A, B_";
+// the generated rule is all after ">", " Sensor_1=A, B_", and its body is
+// that less the leading blank. An embryonic line "*Sensor_1=A, B_, ok 0, nok 0"
+// holds the rule text before ", ok".
+constexpr int kLeadingBlank = 1;
+constexpr int kSeparator = 2;  // ", "
+
 }  // namespace
 
 void LearningCycle::Rule() {
@@ -20,7 +39,8 @@ void LearningCycle::Rule() {
         const int g = PosOf(">", collected);
         const int n = static_cast<int>(collected.size());
         const Text generated = SubStr(collected, g + 1, n - g + 1);
-        const Text body = SubStr(generated, 2, static_cast<int>(generated.size()));
+        const Text body =
+            SubStr(generated, kLeadingBlank + 1, static_cast<int>(generated.size()));
         const Text searched = generated + ", ok";
 
         bool found = false;
@@ -30,7 +50,8 @@ void LearningCycle::Rule() {
             if (PosOf(searched, line) == 0) continue;
             found = true;
             const int start = PosOf(">", line);
-            const Text ruleText = SubStr(line, start + 1, PosOf("ok", line) - 3 - start);
+            const Text ruleText =
+                SubStr(line, start + 1, PosOf("ok", line) - kSeparator - 1 - start);
             const auto [ok, nok] = RuleBase::RuleCounters(line, RuleBase::RuleKind::Embryonic);
             if (ruleText != generated) continue;
             const long long confirmed = ok + 1LL;
@@ -54,7 +75,9 @@ void LearningCycle::Rule() {
         if (open && PosOf("=", line) != 0) {
             const int p = PosOf("=", line);
             const int n = static_cast<int>(line.size());
-            collected += SubStr(line, 6, p - 7) + "=" + SubStr(line, p + 2, n - p) + ", ";
+            const Text attribute = SubStr(line, kConditionIndent + 1,
+                                          p - kConditionIndent - kBlankAroundEquals - 1);
+            collected += attribute + "=" + SubStr(line, p + kBlankAroundEquals + 1, n - p) + ", ";
         }
         if (PosOf("Rule ", line) != 0 && PosOf("Error ", line) == 0) {
             open = true;
@@ -64,7 +87,7 @@ void LearningCycle::Rule() {
             open = false;
             const int c = PosOf("class", line);
             const int b = PosOf("[", line);
-            collected += SubStr(line, c + 6, b - c - 8);
+            collected += SubStr(line, c + kClassWord, b - c - kClassWord - kBlanksBeforeConfidence);
             processRule();
             collected.clear();
         }

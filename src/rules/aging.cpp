@@ -22,8 +22,8 @@ void RuleBase::W_Handler() {
         if (ok - 1LL < w) {
             embryonic.Delete(i);
             ++embryonicDiscarded;
-            discardedEmbryonic.Add("Ok menor que W < " + settings_.Edit7 + " < " + ruleText + ", ok " + IntToText(ok) +
-                      ", nok " + IntToText(nok));
+            discardedEmbryonic.Add("Ok menor que W < " + settings_.Edit7 + " < " + ruleText +
+                                   ", ok " + IntToText(ok) + ", nok " + IntToText(nok));
         } else {
             const Text aged = ruleText + ", ok " + IntToText(ok - 1LL) + ", nok " + IntToText(nok);
             embryonic.Replace(i, aged);

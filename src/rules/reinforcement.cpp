@@ -81,8 +81,8 @@ int RuleBase::RuleOkorNotEmb(int mode) {
             // Discard; no trace line.
             embryonic.Delete(i);
             ++embryonicDiscarded;
-            discardedEmbryonic.Add("Nok. maior que > " + settings_.Edit3 + " > " + ruleText + ", ok " + IntToText(ok) +
-                      ", nok " + IntToText(nok + 1LL));
+            discardedEmbryonic.Add("Nok. maior que > " + settings_.Edit3 + " > " + ruleText +
+                                   ", ok " + IntToText(ok) + ", nok " + IntToText(nok + 1LL));
         }
     }
     return result;

@@ -87,7 +87,9 @@ public:
     }
 
 private:
-    static Text BodyOf(const Text& ruleText) { return ruleText.empty() ? Text() : ruleText.substr(1); }
+    static Text BodyOf(const Text& ruleText) {
+        return ruleText.empty() ? Text() : ruleText.substr(1);
+    }
 
     const Plant& plant_;
     const Settings& settings_;

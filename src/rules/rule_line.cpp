@@ -17,11 +17,25 @@ Keywords KeywordsOf(RuleBase::RuleKind kind) {
                                                : Keywords{"ativ", "exc", 4};
 }
 
+// Positions count from 1, as SubStr does. An active rule line, "ativ" at
+// position p and "exc" at position q:
+//   " Sensor_1=A, B_, ativ 12, exc 0"
+// the rule text ends before the ", " ahead of the first keyword; the first
+// counter follows its keyword and blank and ends before the ", " ahead of the
+// second keyword; the second counter follows "exc " ("nok " in an embryonic
+// line) to the end.
+constexpr int kSeparator = 2;              // ", "
+constexpr int kSecondKeywordAndBlank = 4;  // "exc " or "nok "
+// A condition of a rule text, after the ">" of a generated rule or after the
+// "," of the condition before it: "> Sensor_1=A," or " Sensor_3=C,"; it
+// starts one blank after the cut.
+constexpr int kBlankAfterCut = 1;
+
 }  // namespace
 
 Text RuleBase::RuleText(const Text& line, RuleKind kind) {
     const int p = PosOf(KeywordsOf(kind).first, line);
-    return SubStr(line, 1, p - 3);
+    return SubStr(line, 1, p - kSeparator - 1);
 }
 
 std::pair<int, int> RuleBase::RuleCounters(const Text& line, RuleKind kind) {
@@ -30,8 +44,8 @@ std::pair<int, int> RuleBase::RuleCounters(const Text& line, RuleKind kind) {
     const int p = PosOf(keys.first, line);
     const int q = PosOf(keys.second, line);
     const int skip = keys.firstLength + 1;  // the keyword and its blank
-    const int first = TextToInt(SubStr(line, p + skip, q - p - skip - 2));
-    const int second = TextToInt(SubStr(line, q + 4, n - q));
+    const int first = TextToInt(SubStr(line, p + skip, q - p - skip - kSeparator));
+    const int second = TextToInt(SubStr(line, q + kSecondKeywordAndBlank, n - q));
     return {first, second};
 }
 
@@ -64,7 +78,8 @@ Text RuleBase::RuleAction(const Text& ruleText) const {
         const int g = nextGreater == std::string_view::npos
                           ? 0
                           : static_cast<int>(nextGreater - restBegin) + 1;
-        const std::string_view condition = SubView(rest, g + 2, c - g - 2);
+        const std::string_view condition =
+            SubView(rest, g + kBlankAfterCut + 1, c - g - kBlankAfterCut - 1);
         if (holds) {
             const int e = PosOf("=", condition);
             const int length = static_cast<int>(condition.size());
@@ -75,7 +90,7 @@ Text RuleBase::RuleAction(const Text& ruleText) const {
     }
     if (!holds) return {};
     const std::string_view rest = text.substr(restBegin);
-    return Text(SubView(rest, 2, static_cast<int>(rest.size())));
+    return Text(SubView(rest, kBlankAfterCut + 1, static_cast<int>(rest.size())));
 }
 
 }  // namespace zemri

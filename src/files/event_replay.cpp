@@ -1,0 +1,17 @@
+#include "files/event_replay.h"
+
+#include "files/event_line.h"
+
+namespace zemri {
+
+void ReplayEventFile(EventFileReader& file, EventSequence& events,
+                     const std::function<void(const Text& group, const Text& value)>& react) {
+    Text line;
+    while (file.NextLine(line)) {
+        const EventParts event = CutEventFileLine(line);
+        events.Record(event.group, event.value);
+        react(event.group, event.value);
+    }
+}
+
+}  // namespace zemri
