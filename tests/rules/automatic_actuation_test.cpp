@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/form_fixture.h"
+#include "support/rule_base_fixture.h"
 
 namespace zemri::testing {
 namespace {
@@ -68,6 +69,23 @@ TEST_F(FormTest, ContradictedRuleIsDemotedByTheClosingPass) {
     EXPECT_EQ(Lines(form.Memo2), Strings{" Sensor_4=C, C_, ativ 3, exc 0"});
     EXPECT_EQ(Lines(form.ListBox1),
               (Strings{"Atuador, A_", "Atuador, B_", "Atuador, C_", "Sensor_4, C"}));
+}
+
+// The rule base alone hands each holding rule's value to the selector, in
+// list order, and then reinforces against what the selector left selected.
+TEST_F(RuleBaseTest, HoldingRulesGoToTheSelectorInListOrder) {
+    Fill(ruleBase.active, {" Sensor_1=A, B_, ativ 2, exc 0", " Sensor_2=A, A_, ativ 0, exc 0",
+                           " Sensor_1=A, C_, ativ 7, exc 1"});
+    Set("Sensor_1", "A");
+    std::vector<int> selected;
+    ruleBase.RuleProcess([&](int value) {
+        selected.push_back(value);
+        plant.Select(Plant::kActuator, value);
+    });
+    EXPECT_EQ(selected, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Lines(ruleBase.active),
+              (Strings{" Sensor_1=A, B_, ativ 2, exc 1", " Sensor_2=A, A_, ativ 0, exc 0",
+                       " Sensor_1=A, C_, ativ 8, exc 1"}));
 }
 
 }  // namespace

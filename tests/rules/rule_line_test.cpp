@@ -1,25 +1,25 @@
 // Rule line readings and the condition walk.
 #include <gtest/gtest.h>
 
-#include "support/form_fixture.h"
+#include "support/rule_base_fixture.h"
 #include "text/platform_error.h"
 
 namespace zemri::testing {
 namespace {
 
-using Kind = TForm1::RuleKind;
+using Kind = RuleBase::RuleKind;
 
 TEST(RuleLine, WorkedExampleActiveLine) {
     const std::string line = " Sensor_1=A, Sensor_3=C, B_, ativ 12, exc 0";
     ASSERT_EQ(line.size(), 43u);
-    EXPECT_EQ(TForm1::RuleText(line, Kind::Active), " Sensor_1=A, Sensor_3=C, B_");
-    EXPECT_EQ(TForm1::RuleCounters(line, Kind::Active), std::make_pair(12, 0));
+    EXPECT_EQ(RuleBase::RuleText(line, Kind::Active), " Sensor_1=A, Sensor_3=C, B_");
+    EXPECT_EQ(RuleBase::RuleCounters(line, Kind::Active), std::make_pair(12, 0));
 }
 
 TEST(RuleLine, WorkedExampleEmbryonicLine) {
     const std::string line = "*Sensor_2=B, A_, ok 3, nok 1";
-    EXPECT_EQ(TForm1::RuleText(line, Kind::Embryonic), "*Sensor_2=B, A_");
-    EXPECT_EQ(TForm1::RuleCounters(line, Kind::Embryonic), std::make_pair(3, 1));
+    EXPECT_EQ(RuleBase::RuleText(line, Kind::Embryonic), "*Sensor_2=B, A_");
+    EXPECT_EQ(RuleBase::RuleCounters(line, Kind::Embryonic), std::make_pair(3, 1));
 }
 
 TEST(RuleLine, CountersReadBackExactly) {
@@ -35,7 +35,8 @@ TEST(RuleLine, CountersReadBackExactly) {
         {" Sensor_1=A, B_, ativ 2147483647, exc 31", Kind::Active, 2147483647, 31},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TForm1::RuleCounters(c.line, c.kind), std::make_pair(c.first, c.second)) << c.line;
+        EXPECT_EQ(RuleBase::RuleCounters(c.line,
+                  c.kind), std::make_pair(c.first, c.second)) << c.line;
 }
 
 TEST(RuleLine, UnreadableCountersFailWithTheIntegerMessage) {
@@ -53,7 +54,7 @@ TEST(RuleLine, UnreadableCountersFailWithTheIntegerMessage) {
     };
     for (const auto& c : cases) {
         try {
-            TForm1::RuleCounters(c.line, c.kind);
+            RuleBase::RuleCounters(c.line, c.kind);
             ADD_FAILURE() << "read " << c.line;
         } catch (const PlatformError& e) {
             if (c.message) {
@@ -64,11 +65,11 @@ TEST(RuleLine, UnreadableCountersFailWithTheIntegerMessage) {
 }
 
 TEST(RuleLine, LineWithoutKeywordsHasAnEmptyRuleText) {
-    EXPECT_EQ(TForm1::RuleText(" Sensor_1=A, B_", Kind::Active), "");
-    EXPECT_EQ(TForm1::RuleText("", Kind::Embryonic), "");
+    EXPECT_EQ(RuleBase::RuleText(" Sensor_1=A, B_", Kind::Active), "");
+    EXPECT_EQ(RuleBase::RuleText("", Kind::Embryonic), "");
 }
 
-class ConditionWalk : public FormTest {};
+class ConditionWalk : public RuleBaseTest {};
 
 TEST_F(ConditionWalk, Table) {
     Set("Sensor_1", "A");
@@ -93,21 +94,21 @@ TEST_F(ConditionWalk, Table) {
         {" Sensor_1=A, Sensor_3=C", "Sensor_3=C"},
         {" Sensor_1=A,", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(form.RuleAction(c.ruleText), c.action) << c.ruleText;
+    for (const auto& c : cases) EXPECT_EQ(ruleBase.RuleAction(c.ruleText), c.action) << c.ruleText;
 }
 
 TEST_F(ConditionWalk, ExecRuleSearchesSensorGroupsOnly) {
     Set("Sensor_6", "E");
-    EXPECT_TRUE(form.exec_rule("Sensor_6", "E"));
-    EXPECT_FALSE(form.exec_rule("Sensor_6", "B"));
-    EXPECT_FALSE(form.exec_rule("Sensor_6", "F"));
-    EXPECT_FALSE(form.exec_rule("Atuador", "A_"));
-    EXPECT_FALSE(form.exec_rule("", ""));
+    EXPECT_TRUE(ruleBase.exec_rule("Sensor_6", "E"));
+    EXPECT_FALSE(ruleBase.exec_rule("Sensor_6", "B"));
+    EXPECT_FALSE(ruleBase.exec_rule("Sensor_6", "F"));
+    EXPECT_FALSE(ruleBase.exec_rule("Atuador", "A_"));
+    EXPECT_FALSE(ruleBase.exec_rule("", ""));
 }
 
 TEST_F(ConditionWalk, AGreaterSignStartsTheConditionAfterIt) {
     Set("Sensor_2", "C");
-    EXPECT_EQ(form.RuleAction("Regra > Sensor_2=C, A_"), "A_");
+    EXPECT_EQ(ruleBase.RuleAction("Regra > Sensor_2=C, A_"), "A_");
 }
 
 }  // namespace
