@@ -1,4 +1,4 @@
-// Selection, click reactions, recording and the clear-screens command.
+// Selection, click reactions, recording and the clear-screens command, on the form.
 #include <gtest/gtest.h>
 
 #include "support/form_fixture.h"
