@@ -119,7 +119,7 @@ public:
     }
     void ShowFailure(const std::string& failure);
 
-    // ---- plant panel and event sequence (plant/) ---------------------------
+    // ---- click reactions and event recording (form/) -------------------------
     // Selects value v of group g and runs its click reaction, only when the
     // selection changes. An operator click is exactly this.
     void SelectValue(int g, int v);
