@@ -1,6 +1,7 @@
 // Reading the rule generator's output into embryonic and active rules.
 #include <gtest/gtest.h>
 
+#include "support/learning_cycle_fixture.h"
 #include "support/learning_fixture.h"
 
 namespace zemri::testing {
@@ -8,7 +9,24 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RuleReader : public LearningTest {
+class RuleReader : public LearningCycleTest {
+protected:
+    void Read(const std::string& output) {
+        learning.ruleGeneratorLog.Clear();
+        learning.ruleGeneratorLog.AppendText(output);
+    }
+    void ReadRules(const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
+        std::string out;
+        for (char c : RuleOutput(rules)) {
+            if (c == '\n') out += '\r';
+            out += c;
+        }
+        Read(out);
+    }
+};
+
+// The failures, as the message box shows them.
+class RuleReaderOnTheForm : public LearningTest {
 protected:
     void Read(const std::string& output) {
         form.Memo1.Clear();
@@ -25,72 +43,72 @@ protected:
 };
 
 TEST_F(RuleReader, NewRulesAreMarkedAndCounted) {
-    form.CheckBox1 = true;
+    settings.CheckBox1 = true;
     ReadRules({{{"Sensor_1 = A", "Sensor_3 = C"}, "B_"}, {{"Sensor_6 = E"}, "A_"}});
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7),
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic),
               (Strings{"*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0", "*Sensor_6=E, A_, ok 0, nok 0"}));
-    EXPECT_EQ(Lines(form.Memo10), (Strings{";*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0;",
+    EXPECT_EQ(Lines(trace), (Strings{";*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0;",
                                            ";*Sensor_6=E, A_, ok 0, nok 0;"}));
-    EXPECT_EQ(form.EmbryonicCreated, 2);
-    EXPECT_EQ(form.Memo1.Count(), 19) << "Memo1 is read, not changed";
+    EXPECT_EQ(ruleBase.embryonicCreated, 2);
+    EXPECT_EQ(learning.ruleGeneratorLog.Count(), 19) << "Memo1 is read, not changed";
 }
 
 TEST_F(RuleReader, RuleWithoutConditionsIsTheClassAlone) {
     ReadRules({{{}, "C_"}});
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), Strings{"*C_, ok 0, nok 0"});
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), Strings{"*C_, ok 0, nok 0"});
 }
 
 TEST_F(RuleReader, ConfirmationAndPromotionBeyondZ) {
-    form.CheckBox1 = true;
-    form.Memo7.Add(" Sensor_1=A, B_, ok 4, nok 1");
-    form.Memo7.Add(" Sensor_2=C, A_, ok 5, nok 0");
-    form.Memo7.Add(" Sensor_3=B, C_, ok 0, nok 0");
+    settings.CheckBox1 = true;
+    ruleBase.embryonic.Add(" Sensor_1=A, B_, ok 4, nok 1");
+    ruleBase.embryonic.Add(" Sensor_2=C, A_, ok 5, nok 0");
+    ruleBase.embryonic.Add(" Sensor_3=B, C_, ok 0, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}, {{"Sensor_2 = C"}, "A_"}});
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7),
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic),
               (Strings{" Sensor_1=A, B_, ok 5, nok 1", " Sensor_3=B, C_, ok 0, nok 0"}));
-    EXPECT_EQ(Lines(form.Memo2), Strings{" Sensor_2=C, A_, ativ 0, exc 0"});
-    EXPECT_EQ(Lines(form.Memo10),
+    EXPECT_EQ(Lines(ruleBase.active), Strings{" Sensor_2=C, A_, ativ 0, exc 0"});
+    EXPECT_EQ(Lines(trace),
               (Strings{"; Sensor_1=A, B_, ok 5, nok 1;", ";;*Sensor_2=C, A_, ativ 0, exc 0"}));
-    EXPECT_EQ(form.ActiveCreated, 1);
-    EXPECT_EQ(form.EmbryonicCreated, 0);
+    EXPECT_EQ(ruleBase.activeCreated, 1);
+    EXPECT_EQ(ruleBase.embryonicCreated, 0);
 
-    form.Edit2 = "0";
-    form.Memo7.Clear();
-    form.Memo7.Add(" Sensor_1=A, B_, ok 0, nok 0");
+    settings.Edit2 = "0";
+    ruleBase.embryonic.Clear();
+    ruleBase.embryonic.Add(" Sensor_1=A, B_, ok 0, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}});
-    form.Rule();
-    EXPECT_EQ(form.Memo7.Count(), 0) << "with Z = 0 the first confirmation promotes";
+    learning.Rule();
+    EXPECT_EQ(ruleBase.embryonic.Count(), 0) << "with Z = 0 the first confirmation promotes";
 }
 
 TEST_F(RuleReader, MarkedLineIsNeverMatchedSoTheRuleIsAddedAgain) {
-    form.Memo7.Add("*Sensor_1=A, B_, ok 0, nok 0");
+    ruleBase.embryonic.Add("*Sensor_1=A, B_, ok 0, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}, {{"Sensor_1 = A"}, "B_"}});
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), (Strings{"*Sensor_1=A, B_, ok 0, nok 0", "*Sensor_1=A, B_, ok 0, nok 0",
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), (Strings{"*Sensor_1=A, B_, ok 0, nok 0", "*Sensor_1=A, B_, ok 0, nok 0",
                                           "*Sensor_1=A, B_, ok 0, nok 0"}));
 }
 
 TEST_F(RuleReader, LongerRuleEndingWithTheSameTextFindsButDoesNotMatch) {
-    form.Memo7.Add("*Sensor_2=B, Sensor_1=A, B_, ok 3, nok 0");
+    ruleBase.embryonic.Add("*Sensor_2=B, Sensor_1=A, B_, ok 3, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}});
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), Strings{"*Sensor_2=B, Sensor_1=A, B_, ok 3, nok 0"});
-    EXPECT_EQ(form.EmbryonicCreated, 0);
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), Strings{"*Sensor_2=B, Sensor_1=A, B_, ok 3, nok 0"});
+    EXPECT_EQ(ruleBase.embryonicCreated, 0);
 }
 
 TEST_F(RuleReader, ActiveRulesThatAgreeWithThePlantStopANewRule) {
     Set("Sensor_4", "A");
-    form.Memo2.Add(" Sensor_4=A, A_, ativ 1, exc 0");
+    ruleBase.active.Add(" Sensor_4=A, A_, ativ 1, exc 0");
     ReadRules({{{"Sensor_5 = D"}, "C_"}});
-    form.Rule();
-    EXPECT_EQ(form.Memo7.Count(), 0);
+    learning.Rule();
+    EXPECT_EQ(ruleBase.embryonic.Count(), 0);
     Set("Atuador", "B_");  // now the active rule contradicts: result 2, the rule is added
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), Strings{"*Sensor_5=D, C_, ok 0, nok 0"});
-    EXPECT_EQ(Lines(form.Memo2), Strings{" Sensor_4=A, A_, ativ 1, exc 0"}) << "a query only";
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), Strings{"*Sensor_5=D, C_, ok 0, nok 0"});
+    EXPECT_EQ(Lines(ruleBase.active), Strings{" Sensor_4=A, A_, ativ 1, exc 0"}) << "a query only";
 }
 
 TEST_F(RuleReader, LinesOutsideRulesAndTheTableHeaderHaveNoEffect) {
@@ -102,17 +120,17 @@ TEST_F(RuleReader, LinesOutsideRulesAndTheTableHeaderHaveNoEffect) {
          "rule 1:\r\n"
          "    \tSensor_2 = A\r\n"
          "\t->  Class B_  [50.0%]\r\n");
-    form.Rule();
-    EXPECT_EQ(form.Memo7.Count(), 0);
+    learning.Rule();
+    EXPECT_EQ(ruleBase.embryonic.Count(), 0);
 }
 
 TEST_F(RuleReader, ASecondRuleStartRestartsTheCollection) {
     Read("Rule 1:\r\n    \tSensor_1 = A\r\nRule 2:\r\n    \tSensor_2 = B\r\n\t->  class C_  [70.7%]\r\n");
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), Strings{"*Sensor_2=B, C_, ok 0, nok 0"});
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), Strings{"*Sensor_2=B, C_, ok 0, nok 0"});
 }
 
-TEST_F(RuleReader, DamagedCountersOrZStopTheReading) {
+TEST_F(RuleReaderOnTheForm, DamagedCountersOrZStopTheReading) {
     form.Memo7.Add(" Sensor_1=A, B_, ok x, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}});
     EXPECT_FALSE(form.RunOperatorAction([&] { form.Rule(); }));
@@ -126,9 +144,9 @@ TEST_F(RuleReader, DamagedCountersOrZStopTheReading) {
 }
 
 TEST_F(RuleReader, EmptyOutputChangesNothing) {
-    form.Memo7.Add(" Sensor_1=A, B_, ok 1, nok 0");
-    form.Rule();
-    EXPECT_EQ(Lines(form.Memo7), Strings{" Sensor_1=A, B_, ok 1, nok 0"});
+    ruleBase.embryonic.Add(" Sensor_1=A, B_, ok 1, nok 0");
+    learning.Rule();
+    EXPECT_EQ(Lines(ruleBase.embryonic), Strings{" Sensor_1=A, B_, ok 1, nok 0"});
 }
 
 }  // namespace
