@@ -6,6 +6,7 @@
 // and the rule reader turns every rule they print into an embryonic rule.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "learning/program_launcher.h"
 #include "plant/plant.h"
