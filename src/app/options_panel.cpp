@@ -1,12 +1,14 @@
 #include "app/options_panel.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
@@ -54,6 +56,20 @@ const SwitchRow kReportSwitches[] = {
 
 }  // namespace
 
+int FieldWidth(const QLineEdit& edit, const QString& widest) {
+    // As the line edit itself works out the room its text needs: the text,
+    // its margins and the style's frame.
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    const QFontMetrics metrics(edit.font());
+    const QSize text(metrics.horizontalAdvance(widest) + metrics.averageCharWidth() +
+                         margins.left() + margins.right() + 4,
+                     metrics.height());
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
+}
+
 OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* parent)
     : QFrame(parent), form_(form) {
     setObjectName(QStringLiteral("Panel1"));
@@ -64,35 +80,29 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(4);
 
-    // One row per setting, the field at the right; every label has the
-    // whole width its own field leaves.
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(3);
+    // One row per setting: the label on one line, the field at the right,
+    // wide enough for ten digits (a time field for its eight characters).
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(3);
+    rows->setColumnStretch(0, 1);
     for (const FieldRow& r : kFieldRows) {
         auto* label = new QLabel(ToQString(r.label), this);
         label->setObjectName(QString::fromLatin1(r.labelName));
-        // A narrower face where the system has one keeps the labels on one
-        // line; a label still too wide wraps.
-        QFont narrow = label->font();
-        narrow.setStretch(QFont::SemiCondensed);
-        label->setFont(narrow);
-        label->setWordWrap(true);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(r.fieldName));
         if (r.time) {
             // Two digits each, the first optional; "_" marks a position not
             // yet typed.
             edit->setInputMask(QStringLiteral("90:90:90;_"));
-            edit->setFixedWidth(56);
+            edit->setFixedWidth(FieldWidth(*edit, QStringLiteral("00:00:00")));
         } else {
-            edit->setFixedWidth(28);
+            edit->setFixedWidth(FieldWidth(*edit, QStringLiteral("0000000000")));
         }
         label->setBuddy(edit);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(2);
-        row->addWidget(label, 1);
-        row->addWidget(edit, 0, Qt::AlignRight | Qt::AlignVCenter);
-        rows->addLayout(row);
+        const int row = rows->rowCount();
+        rows->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        rows->addWidget(edit, row, 1, Qt::AlignRight | Qt::AlignVCenter);
         fields_.push_back({edit, r.setting});
         Text TForm1::*setting = r.setting;
         connect(edit, &QLineEdit::textChanged, this, [this, edit, setting, time = r.time] {
@@ -106,7 +116,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     traceLayout->setContentsMargins(6, 2, 6, 2);
     auto* trace = new QCheckBox(ToQString(captions::kCheckBox1), traceBox);
     trace->setObjectName(QStringLiteral("CheckBox1"));
-    traceLayout->addWidget(trace);
+    traceLayout->addWidget(trace, 0, Qt::AlignLeft);
     switches_.push_back({trace, &TForm1::CheckBox1});
     layout->addWidget(traceBox);
 
@@ -117,7 +127,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     for (const SwitchRow& s : kReportSwitches) {
         auto* box = new QCheckBox(ToQString(s.caption), reportBox);
         box->setObjectName(QString::fromLatin1(s.name));
-        reportLayout->addWidget(box);
+        reportLayout->addWidget(box, 0, Qt::AlignLeft);
         switches_.push_back({box, s.setting});
     }
     layout->addWidget(reportBox);

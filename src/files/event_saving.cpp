@@ -1,6 +1,7 @@
 // The save command of the file panel: the event sequence written as an event
 // file, by way of the trace list.
 #include "files/event_line.h"
+#include "form/captions.h"
 #include "form/form1.h"
 
 namespace zemri {
@@ -30,9 +31,16 @@ private:
 // the write and removed again after it, so a second save does not repeat the
 // events of the first.
 void TForm1::Button5Click() {
+    SalvaEventos();
+    Panel2Visible = false;
+}
+
+bool TForm1::SalvaEventos() {
     SaveDialog1DefaultExt = "csv";
-    const std::optional<std::string> name = host_.SaveFileDialog(SaveDialog1DefaultExt);
-    if (name) {
+    const std::optional<std::string> name =
+        host_.SaveFileDialog({captions::kDialogSaveEvents, SaveDialog1DefaultExt});
+    if (!name) return false;
+    {
         const TrimOnExit restore(Memo10, Memo10.Count());
         const int events = ListBox1.Count();
         for (int i = 0; i < events; ++i) {
@@ -41,7 +49,8 @@ void TForm1::Button5Click() {
         }
         Memo10.SaveToFile(*name);
     }
-    Panel2Visible = false;
+    EventsUnsaved = false;
+    return true;
 }
 
 }  // namespace zemri

@@ -74,7 +74,8 @@ void TForm1::RelatorioFinal() {
 
     if (!CheckBox6) {
         SaveDialog1DefaultExt = "fim";
-        const std::optional<std::string> name = host_.SaveFileDialog(SaveDialog1DefaultExt);
+        const std::optional<std::string> name =
+            host_.SaveFileDialog({captions::kDialogSaveReport, SaveDialog1DefaultExt});
         if (name) Memo10.SaveToFile(*name);
     }
     Panel3Visible = true;

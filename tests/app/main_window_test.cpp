@@ -266,8 +266,9 @@ private slots:
         QMenu* menu = window_->PopupMenu();
         QStringList commands;
         for (QAction* action : menu->actions()) commands << action->text();
-        QCOMPARE(commands, (QStringList{"Apaga Telas", u"Op\u00e7\u00f5es"_qs, "Log",
-                                        u"Relat\u00f3rio Final"_qs}));
+        // Each with its first letter as its accelerator.
+        QCOMPARE(commands, (QStringList{"&Apaga Telas", u"&Op\u00e7\u00f5es"_qs, "&Log",
+                                        u"&Relat\u00f3rio Final"_qs}));
 
         auto rightClick = [&](QWidget* widget, QPoint at) {
             // Through the window, as the platform delivers a click.
