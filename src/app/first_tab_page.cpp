@@ -5,9 +5,10 @@
 
 namespace zemri::app {
 
-FirstTabRegions FirstTabPage::Regions(QSize page, int optionsWidth) {
-    const int dx = std::max(0, page.width() - kDefaultSize.width());
-    const int dy = std::max(0, page.height() - kDefaultSize.height());
+FirstTabRegions FirstTabPage::Regions(QSize page, QSize defaultPage, int optionsWidth) {
+    const QSize base = defaultPage.expandedTo(kRegionsSize);
+    const int dx = std::max(0, page.width() - base.width());
+    const int dy = std::max(0, page.height() - base.height());
     // The three columns each take a third of the extra width, the last one
     // what is left over; the two rule lists share the extra height.
     const int third = dx / 3;
@@ -30,7 +31,15 @@ FirstTabRegions FirstTabPage::Regions(QSize page, int optionsWidth) {
 
 FirstTabPage::FirstTabPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1Page"));
-    setMinimumSize(kDefaultSize);
+    setMinimumSize(kRegionsSize);
+}
+
+QSize FirstTabPage::DefaultPageSize() const {
+    // The page sits in the scroll area's viewport; the scroll area is the tab.
+    const QWidget* viewport = parentWidget();
+    const QWidget* tab = viewport ? viewport->parentWidget() : nullptr;
+    if (!tab || !defaultWindowSize_.isValid() || !window()->isVisible()) return kRegionsSize;
+    return defaultWindowSize_ - (window()->size() - tab->size());
 }
 
 void FirstTabPage::SetWidgets(const Widgets& widgets) {
@@ -40,7 +49,8 @@ void FirstTabPage::SetWidgets(const Widgets& widgets) {
 
 void FirstTabPage::PlaceRegions() {
     if (!widgets_.actuator) return;
-    const FirstTabRegions r = Regions(size(), widgets_.options->sizeHint().width());
+    const FirstTabRegions r =
+        Regions(size(), DefaultPageSize(), widgets_.options->sizeHint().width());
     widgets_.actuator->setGeometry(r.actuator);
     widgets_.sensors->setGeometry(r.sensors);
     widgets_.sequence->setGeometry(r.sequence);

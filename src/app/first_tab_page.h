@@ -4,7 +4,7 @@
 // default size. A larger tab shares the extra width among the three columns
 // (event sequence, event store, rule lists) and the extra height among the
 // lists; the plant panel keeps its size and the panels keep theirs, over the
-// lists they cover. The page never gets smaller than its default size: the
+// lists they cover. The page never gets smaller than the regions need: the
 // tab scrolls instead (FirstTab below).
 #include <QRect>
 #include <QScrollArea>
@@ -18,15 +18,23 @@ struct FirstTabRegions {
 
 class FirstTabPage : public QWidget {
 public:
-    // The size of the tab page at the window's default size, where every
-    // region stands at its own position.
-    static constexpr QSize kDefaultSize{941, 621};
+    // The least size that shows every region whole, at its own position.
+    static constexpr QSize kRegionsSize{941, 621};
 
-    // Where each region goes on a page of this size. optionsWidth is the
-    // options panel's width, wide enough for its labels and fields.
-    static FirstTabRegions Regions(QSize page, int optionsWidth);
+    // Where each region goes on a page of this size. Up to the page's size
+    // at the window's default size (defaultPage), every region stands at its
+    // own position; the lists grow by what the page has beyond it.
+    // optionsWidth is the options panel's width, wide enough for its labels
+    // and fields.
+    static FirstTabRegions Regions(QSize page, QSize defaultPage, int optionsWidth);
 
     explicit FirstTabPage(QWidget* parent = nullptr);
+
+    // The window's default size, from which the page works out its own
+    // default size: what the window's frame, tab bar and status line take
+    // is the same at any window size.
+    void SetDefaultWindowSize(QSize size) { defaultWindowSize_ = size; }
+    QSize DefaultPageSize() const;
 
     // The widgets placed on the page, in the order of FirstTabRegions.
     struct Widgets {
@@ -41,6 +49,7 @@ protected:
 
 private:
     Widgets widgets_{};
+    QSize defaultWindowSize_;
 };
 
 // The first tab itself: the page in a scroll area, so that a window smaller

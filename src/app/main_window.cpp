@@ -32,7 +32,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QMainWindow(parent), for
     small.setPointSize(8);
     setFont(small);
     move(48, 16);
-    resize(955, 703);
+    resize(kDefaultSize);
 
     pages_ = new PageControl(this);
     setCentralWidget(pages_);
@@ -45,6 +45,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QMainWindow(parent), for
         tabs[k]->setObjectName(QStringLiteral("TabSheet%1").arg(k + 1));
         pages_->addTab(tabs[k], ToQString(tabCaptions[k]));
     }
+    firstTab_->Page()->SetDefaultWindowSize(kDefaultSize);
     BuildFirstTab(firstTab_->Page());
     BuildLogTab(tabs[1], form_.Memo5, "Memo5");
     BuildLogTab(tabs[2], form_.Memo1, "Memo1");
@@ -117,8 +118,8 @@ void MainWindow::FitOnScreen() {
     layout()->activate();
     QSize wanted = size();
     const QSize tab = firstTab_->size();
-    const QSize page = FirstTabPage::kDefaultSize;
-    wanted += QSize(std::max(0, page.width() - tab.width()), std::max(0, page.height() - tab.height()));
+    const QSize page = FirstTabPage::kRegionsSize;
+    wanted += (page - tab).expandedTo(QSize(0, 0));
     QScreen* screen = this->screen();
     if (!screen) {
         resize(wanted);
@@ -134,9 +135,10 @@ void MainWindow::FitOnScreen() {
     const QSize fitted = wanted.boundedTo(most);
     resize(fitted);
     // At its own place when it fits there, else as far up and left as needed.
+    const QSize outer = fitted.grownBy(frame);
     QPoint at = pos();
-    at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.left() - frame.right() - fitted.width())));
-    at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.top() - frame.bottom() - fitted.height())));
+    at.setX(std::max(free.left(), std::min(at.x(), free.x() + free.width() - outer.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.y() + free.height() - outer.height())));
     move(at);
 }
 

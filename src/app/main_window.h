@@ -29,6 +29,10 @@ class TextListView;
 
 class MainWindow : public QMainWindow {
 public:
+    // The window's size at start, where the first tab's regions stand at
+    // their own positions.
+    static constexpr QSize kDefaultSize{955, 703};
+
     explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
 
     // One operator action. While one runs (the window repaints during a long
