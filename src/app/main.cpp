@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/qt_form_host.h"
@@ -25,5 +26,8 @@ int main(int argc, char* argv[]) {
     host.SetWindow(&window, [&window] { window.RefreshFromForm(); });
     window.show();
     window.FitOnScreen();
+    // Once more when the window manager has framed the window: only then is
+    // the frame's size known.
+    QTimer::singleShot(250, &window, [&window] { window.FitOnScreen(); });
     return app.exec();
 }

@@ -109,12 +109,12 @@ void MainWindow::BuildShortcuts() {
         shown << key.toString(QKeySequence::NativeText);
     }
     execute->setAccessibleName(ToQString(captions::kExecute));
-    execute->setToolTip(
-        QStringLiteral("%1 (%2)").arg(ToQString(captions::kExecute), shown.join(QStringLiteral(", "))));
+    execute->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(captions::kExecute),
+                                                      shown.join(QStringLiteral(", "))));
 }
 
 void MainWindow::FitOnScreen() {
-    // What the first tab lacks of its default size, the window grows by.
+    // What the first tab lacks of the size its regions need, the window grows by.
     layout()->activate();
     QSize wanted = size();
     const QSize tab = firstTab_->size();

@@ -78,7 +78,8 @@ CloseAnswer QtFormHost::AskBeforeClose(const Text& title, const Text& text) {
     QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text),
                     QMessageBox::NoButton, window_);
     QPushButton* save = box.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("Save"));
     discard->setObjectName(QStringLiteral("Discard"));

@@ -17,7 +17,8 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::LeArquivo() {
-    const std::optional<std::string> name = host_.OpenFileDialog({captions::kDialogLoadEvents, "csv"});
+    const std::optional<std::string> name =
+        host_.OpenFileDialog({captions::kDialogLoadEvents, "csv"});
     if (!name) return;
 
     // The file is opened before anything is emptied, so a file that cannot be

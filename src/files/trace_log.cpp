@@ -6,7 +6,8 @@ namespace zemri {
 
 void TForm1::SalvaLog() {
     SaveDialog1DefaultExt = "log";
-    const std::optional<std::string> name = host_.SaveFileDialog({captions::kDialogSaveTrace, SaveDialog1DefaultExt});
+    const std::optional<std::string> name =
+        host_.SaveFileDialog({captions::kDialogSaveTrace, SaveDialog1DefaultExt});
     if (!name) return;
     Memo10.SaveToFile(*name);
 }

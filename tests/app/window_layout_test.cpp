@@ -249,7 +249,8 @@ private slots:
         QWidget* panel = Find("Panel1");
         for (auto* label : panel->findChildren<QLabel*>()) {
             QVERIFY2(!label->wordWrap(), qPrintable(label->text()));
-            QVERIFY2(label->height() < 2 * label->fontMetrics().height(), qPrintable(label->text()));
+            QVERIFY2(label->height() < 2 * label->fontMetrics().height(),
+                     qPrintable(label->text()));
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
         }
         // The panel stays within the page, over the event store and the
