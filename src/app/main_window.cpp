@@ -115,6 +115,7 @@ void MainWindow::BuildShortcuts() {
 
 void MainWindow::FitOnScreen() {
     // What the first tab lacks of the size its regions need, the window grows by.
+    if (isMaximized() || isFullScreen()) return;  // the operator's choice stands
     layout()->activate();
     QSize wanted = size();
     const QSize tab = firstTab_->size();

@@ -359,6 +359,27 @@ private slots:
         QCOMPARE(host_->closeQuestions.size(), 4u);
     }
 
+    void closingDuringALearningRunWaitsForItsEnd() {
+        struct ClosingLauncher : zemri::ProgramLauncher {
+            std::function<void()> duringRun;
+            std::optional<std::string> Run(const std::string&, const std::string&) override {
+                duringRun();
+                return std::string();
+            }
+        } launcher;
+        bool closed = true;
+        launcher.duringRun = [&] { closed = window_->close(); };
+        form_->SetProgramLauncher(launcher);
+        form_->Edit1 = "1";
+        Click("Button1");
+        QVERIFY(!closed);
+        QVERIFY(window_->isVisible());
+        QVERIFY(host_->closeQuestions.empty());
+        host_->closeAnswers = {zemri::CloseAnswer::Discard};
+        QVERIFY(window_->close());  // the press was recorded: it asks now
+        QCOMPARE(host_->closeQuestions.size(), 1u);
+    }
+
     void rightClickOpensThePopupMenu() {
         QMenu* menu = window_->PopupMenu();
         QStringList commands;
