@@ -13,8 +13,12 @@ using zemri::TForm1;
 
 class NoHost : public zemri::FormHost {
 public:
-    std::optional<std::string> OpenFileDialog() override { return std::nullopt; }
-    std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> OpenFileDialog(const zemri::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFileDialog(const zemri::FileDialogRequest&) override {
+        return std::nullopt;
+    }
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 

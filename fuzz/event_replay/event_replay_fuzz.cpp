@@ -23,8 +23,8 @@ class AnswerHost : public FormHost {
 public:
     std::optional<std::string> open;
     std::optional<std::string> save;
-    std::optional<std::string> OpenFileDialog() override { return open; }
-    std::optional<std::string> SaveFileDialog(const Text&) override { return save; }
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return open; }
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return save; }
     void ShowMessage(const Text&, const Text&) override {}
 };
 

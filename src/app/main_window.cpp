@@ -1,13 +1,20 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/actuator_box.h"
 #include "app/event_list_view.h"
 #include "app/file_panel.h"
+#include "app/first_tab_page.h"
 #include "app/options_panel.h"
 #include "app/page_control.h"
 #include "app/qt_text.h"
@@ -25,25 +32,28 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QMainWindow(parent), for
     small.setPointSize(8);
     setFont(small);
     move(48, 16);
-    resize(955, 703);
+    resize(kDefaultSize);
 
     pages_ = new PageControl(this);
     setCentralWidget(pages_);
     const char* const tabCaptions[] = {captions::kTab1, captions::kTab2, captions::kTab3,
                                        captions::kTab4, captions::kTab5};
-    QWidget* tabs[5];
+    firstTab_ = new FirstTab;
+    QWidget* tabs[5] = {firstTab_};
     for (int k = 0; k < 5; ++k) {
-        tabs[k] = new QWidget;
+        if (!tabs[k]) tabs[k] = new QWidget;
         tabs[k]->setObjectName(QStringLiteral("TabSheet%1").arg(k + 1));
         pages_->addTab(tabs[k], ToQString(tabCaptions[k]));
     }
-    BuildFirstTab(tabs[0]);
+    firstTab_->Page()->SetDefaultWindowSize(kDefaultSize);
+    BuildFirstTab(firstTab_->Page());
     BuildLogTab(tabs[1], form_.Memo5, "Memo5");
     BuildLogTab(tabs[2], form_.Memo1, "Memo1");
     BuildFilesTab(tabs[3]);
     BuildDiscardedTab(tabs[4]);
     pages_->setCurrentIndex(0);
     BuildPopupMenu();
+    BuildShortcuts();
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusBar1"));
@@ -60,20 +70,94 @@ void MainWindow::BuildPopupMenu() {
         const char* caption;
         const char* name;
         void (TForm1::*reaction)();
+        QWidget* panel;  // the panel the command shows on the first tab, if any
     };
     const Command commands[] = {
-        {captions::kMenuClear, "ApagaTelas1", &TForm1::ApagaTelas1Click},
-        {captions::kMenuOptions, "Oppoes1", &TForm1::Oppoes1Click},
-        {captions::kMenuLog, "Log1", &TForm1::Log1Click},
-        {captions::kMenuReport, "RelatrioFinal1", &TForm1::RelatrioFinal1Click},
+        {captions::kMenuClear, "ApagaTelas1", &TForm1::ApagaTelas1Click, nullptr},
+        {captions::kMenuOptions, "Oppoes1", &TForm1::Oppoes1Click, options_},
+        {captions::kMenuLog, "Log1", &TForm1::Log1Click, files_},
+        {captions::kMenuReport, "RelatrioFinal1", &TForm1::RelatrioFinal1Click, report_},
     };
     for (const Command& c : commands) {
-        QAction* action = popupMenu_->addAction(ToQString(c.caption));
+        // The first letter of each command is its accelerator.
+        QAction* action = popupMenu_->addAction(QLatin1Char('&') + ToQString(c.caption));
         action->setObjectName(QString::fromLatin1(c.name));
         connect(action, &QAction::triggered, this,
-                [this, reaction = c.reaction] { RunCommand(reaction); });
+                [this, reaction = c.reaction, panel = c.panel] {
+                    // A panel lives on the first tab: that tab comes to the
+                    // front, scrolled to the panel, before it shows.
+                    if (panel) pages_->setCurrentWidget(firstTab_);
+                    RunCommand(reaction);
+                    if (panel && panel->isVisible()) firstTab_->ensureWidgetVisible(panel, 0, 0);
+                });
     }
     pages_->SetPopupMenu(popupMenu_);
+}
+
+void MainWindow::BuildShortcuts() {
+    // The execute button has no caption: its name is in its tooltip, with
+    // the keys that press it from anywhere in the window. Return alone stays
+    // a line break in the text views.
+    QPushButton* execute = actuator_->ExecuteButton();
+    const QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   QKeySequence(Qt::Key_F5)};
+    QStringList shown;
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, execute, &QPushButton::click);
+        shown << key.toString(QKeySequence::NativeText);
+    }
+    execute->setAccessibleName(ToQString(captions::kExecute));
+    execute->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(captions::kExecute),
+                                                      shown.join(QStringLiteral(", "))));
+}
+
+void MainWindow::FitOnScreen() {
+    // What the first tab lacks of the size its regions need, the window grows by.
+    if (isMaximized() || isFullScreen()) return;  // the operator's choice stands
+    layout()->activate();
+    QSize wanted = size();
+    const QSize tab = firstTab_->size();
+    const QSize page = FirstTabPage::kRegionsSize;
+    wanted += (page - tab).expandedTo(QSize(0, 0));
+    QScreen* screen = this->screen();
+    if (!screen) {
+        resize(wanted);
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    // The frame the window manager adds, known once the window is shown.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QSize most = free.size().shrunkBy(frame);
+    const QSize fitted = wanted.boundedTo(most);
+    resize(fitted);
+    // At its own place when it fits there, else as far up and left as needed.
+    const QSize outer = fitted.grownBy(frame);
+    QPoint at = pos();
+    at.setX(std::max(free.left(), std::min(at.x(), free.x() + free.width() - outer.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.y() + free.height() - outer.height())));
+    move(at);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // An action still running (a replay) ends first; then clicks that were
+    // never saved are offered for saving.
+    bool mayClose = false;
+    if (!busy_) {
+        busy_ = true;
+        TakeOperatorInput();
+        form_.RunOperatorAction([&] { mayClose = form_.FormCloseQuery(); });
+        busy_ = false;
+        RefreshFromForm();
+    }
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::RunCommand(void (TForm1::*reaction)()) {

@@ -3,7 +3,8 @@
 // tabs, the popup menu, the three panels and the status line. It holds none
 // of the system's logic. An operator action runs in three steps: what the
 // operator typed goes into the form, the form runs the action, and the window
-// shows what the action changed.
+// shows what the action changed. Closing the window with clicks that were
+// never saved asks first whether to save them.
 #include <QMainWindow>
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@ namespace zemri::app {
 class ActuatorBox;
 class EventListView;
 class FilePanel;
+class FirstTab;
+class FirstTabPage;
 class OptionsPanel;
 class PageControl;
 class ReportPanel;
@@ -26,6 +29,10 @@ class TextListView;
 
 class MainWindow : public QMainWindow {
 public:
+    // The window's size at start, where the first tab's regions stand at
+    // their own positions.
+    static constexpr QSize kDefaultSize{955, 703};
+
     explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
 
     // One operator action. While one runs (the window repaints during a long
@@ -36,14 +43,25 @@ public:
     // status line and what changed in each list.
     void RefreshFromForm();
 
+    // Starts the window on its screen: large enough that the first tab shows
+    // every region without scrolling (a larger font may need more than the
+    // default size), yet never larger than the screen's free area, where the
+    // first tab scrolls.
+    void FitOnScreen();
+
     PageControl* Pages() const { return pages_; }
+    FirstTab* FirstTabArea() const { return firstTab_; }
     EventListView* EventSequence() const { return listBox1_; }
     // The view of the list with this component name ("Memo1" to "Memo11").
     TextListView* View(const QString& componentName) const;
     QMenu* PopupMenu() const { return popupMenu_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    void BuildFirstTab(QWidget* tab);
+    void BuildFirstTab(FirstTabPage* tab);
+    void BuildShortcuts();
     void BuildLogTab(QWidget* tab, TextList& list, const char* name);
     void BuildFilesTab(QWidget* tab);
     void BuildDiscardedTab(QWidget* tab);
@@ -58,6 +76,7 @@ private:
     bool busy_ = false;
 
     PageControl* pages_ = nullptr;
+    FirstTab* firstTab_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     ActuatorBox* actuator_ = nullptr;
     SensorBox* sensors_ = nullptr;

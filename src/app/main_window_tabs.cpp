@@ -10,6 +10,7 @@
 #include "app/actuator_box.h"
 #include "app/event_list_view.h"
 #include "app/file_panel.h"
+#include "app/first_tab_page.h"
 #include "app/main_window.h"
 #include "app/options_panel.h"
 #include "app/qt_text.h"
@@ -49,34 +50,28 @@ TextListView* MainWindow::AddView(TextList& list, const char* name, const QColor
     return view;
 }
 
-void MainWindow::BuildFirstTab(QWidget* tab) {
+void MainWindow::BuildFirstTab(FirstTabPage* tab) {
     actuator_ = new ActuatorBox(
         form_, [this](int v) { RunAction([this, v] { form_.SelectValue(Plant::kActuator, v); }); },
         [this] { RunCommand(&TForm1::Button1Click); }, tab);
-    actuator_->setGeometry(0, 0, 201, 105);
 
     sensors_ = new SensorBox(
         form_.plant, [this](int g, int v) { RunAction([this, g, v] { form_.SelectValue(g, v); }); },
         tab);
-    sensors_->setGeometry(208, 0, 729, 105);
 
     QGroupBox* sequence = Box(captions::kBoxEventSequence, "GroupBox14", tab);
-    sequence->setGeometry(0, 104, 201, 513);
     listBox1_ = new EventListView(form_.ListBox1, QStringLiteral("ListBox1"), sequence);
     listBox1_->SetBackground(kSkyBlue);
     listBox1_->setToolTip(ToQString(captions::kHint));
     sequence->layout()->addWidget(listBox1_);
 
     QGroupBox* store = Box(captions::kBoxEventStore, "GroupBox12", tab);
-    store->setGeometry(200, 104, 217, 513);
     AddView(form_.Memo3, "Memo3", kMoneyGreen, store);
 
     QGroupBox* embryonic = Box(captions::kBoxEmbryonic, "GroupBox13", tab);
-    embryonic->setGeometry(424, 104, 513, 241);
     AddView(form_.Memo7, "Memo7", TooltipColour(), embryonic);
 
     QGroupBox* active = Box(captions::kBoxActive, "GroupBox10", tab);
-    active->setGeometry(424, 344, 513, 273);
     AddView(form_.Memo2, "Memo2", WindowColour(), active);
     // The trace list is the working text of the trace log and the report;
     // it is never shown.
@@ -90,13 +85,13 @@ void MainWindow::BuildFirstTab(QWidget* tab) {
 
     options_ = new OptionsPanel(
         form_, [this] { RunCommand(&TForm1::Button2Click); }, tab);
-    options_->setGeometry(216, 128, 185, 473);
 
     report_ = new ReportPanel(
         form_.Memo11, [this] { RunCommand(&TForm1::Button6Click); }, tab);
-    report_->setGeometry(64, 400, 337, 201);
     report_->View()->SetBackground(WindowColour());
     views_.push_back(report_->View());
+
+    tab->SetWidgets({actuator_, sensors_, sequence, store, embryonic, active, options_, report_});
 }
 
 void MainWindow::BuildLogTab(QWidget* tab, TextList& list, const char* name) {

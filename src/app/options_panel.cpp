@@ -1,12 +1,14 @@
 #include "app/options_panel.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
@@ -14,6 +16,20 @@
 #include "settings/setting_table.h"
 
 namespace zemri::app {
+
+int FieldWidth(const QLineEdit& edit, const QString& widest) {
+    // As the line edit itself works out the room its text needs: the text,
+    // its margins and the style's frame.
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    const QFontMetrics metrics(edit.font());
+    const QSize text(metrics.horizontalAdvance(widest) + metrics.averageCharWidth() +
+                         margins.left() + margins.right() + 4,
+                     metrics.height());
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
+}
 
 OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* parent)
     : QFrame(parent), form_(form) {
@@ -25,35 +41,29 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(4);
 
-    // One row per setting, the field at the right; every label has the
-    // whole width its own field leaves.
-    auto* rows = new QVBoxLayout;
-    rows->setSpacing(3);
+    // One row per setting: the label on one line, the field at the right,
+    // wide enough for ten digits (a time field for its eight characters).
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(3);
+    rows->setColumnStretch(0, 1);
     for (const SettingField& r : SettingFields()) {
         auto* label = new QLabel(ToQString(r.label), this);
         label->setObjectName(QString::fromLatin1(r.labelComponent));
-        // A narrower face where the system has one keeps the labels on one
-        // line; a label still too wide wraps.
-        QFont narrow = label->font();
-        narrow.setStretch(QFont::SemiCondensed);
-        label->setFont(narrow);
-        label->setWordWrap(true);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(r.component));
         if (r.time) {
             // Two digits each, the first optional; "_" marks a position not
             // yet typed.
             edit->setInputMask(QStringLiteral("90:90:90;_"));
-            edit->setFixedWidth(56);
+            edit->setFixedWidth(FieldWidth(*edit, QStringLiteral("00:00:00")));
         } else {
-            edit->setFixedWidth(28);
+            edit->setFixedWidth(FieldWidth(*edit, QStringLiteral("0000000000")));
         }
         label->setBuddy(edit);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(2);
-        row->addWidget(label, 1);
-        row->addWidget(edit, 0, Qt::AlignRight | Qt::AlignVCenter);
-        rows->addLayout(row);
+        const int row = rows->rowCount();
+        rows->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        rows->addWidget(edit, row, 1, Qt::AlignRight | Qt::AlignVCenter);
         fields_.push_back({edit, r.field});
         Text Settings::*setting = r.field;
         connect(edit, &QLineEdit::textChanged, this, [this, edit, setting, time = r.time] {
@@ -68,7 +78,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     const SettingSwitch& traceSwitch = TraceSwitch();
     auto* trace = new QCheckBox(ToQString(traceSwitch.caption), traceBox);
     trace->setObjectName(QString::fromLatin1(traceSwitch.component));
-    traceLayout->addWidget(trace);
+    traceLayout->addWidget(trace, 0, Qt::AlignLeft);
     switches_.push_back({trace, traceSwitch.field});
     layout->addWidget(traceBox);
 
@@ -79,7 +89,7 @@ OptionsPanel::OptionsPanel(TForm1& form, std::function<void()> onOk, QWidget* pa
     for (const SettingSwitch& s : ReportSwitches()) {
         auto* box = new QCheckBox(ToQString(s.caption), reportBox);
         box->setObjectName(QString::fromLatin1(s.component));
-        reportLayout->addWidget(box);
+        reportLayout->addWidget(box, 0, Qt::AlignLeft);
         switches_.push_back({box, s.field});
     }
     layout->addWidget(reportBox);

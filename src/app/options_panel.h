@@ -3,7 +3,8 @@
 // field to the right of its label, the trace switch, the switches of the
 // final report, and the "Ok" button. What the operator types or ticks goes
 // into the form as it changes; nothing checks it, every setting is read at its
-// next use.
+// next use. The panel is as wide as its labels, each on one line, and its
+// fields need.
 #include <QFrame>
 #include <functional>
 #include <vector>
@@ -14,6 +15,9 @@ class QCheckBox;
 class QLineEdit;
 
 namespace zemri::app {
+
+// The width of a line edit that shows the text widest whole.
+int FieldWidth(const QLineEdit& edit, const QString& widest);
 
 class OptionsPanel : public QFrame {
 public:

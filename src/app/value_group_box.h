@@ -25,9 +25,20 @@ public:
     // Sets every button from the plant's selection, without reacting.
     void ShowSelection(const ValueGroup& group);
     QRadioButton* Button(int value) const { return buttons_[static_cast<size_t>(value)]; }
+    // The area inside the frame, below the caption, where the buttons stand.
+    QRect ContentsArea() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Rows from the top of the area inside the frame, so that no button
+    // touches the frame's top line under any font size.
+    void PlaceButtons();
+
     std::vector<QRadioButton*> buttons_;
+    int rowsPerColumn_;
+    int columnWidth_;
 };
 
 }  // namespace zemri::app

@@ -4,11 +4,13 @@
 
 namespace zemri::batch {
 
-std::optional<std::string> BatchHost::OpenFileDialog() { return options_.eventFile; }
+std::optional<std::string> BatchHost::OpenFileDialog(const FileDialogRequest&) {
+    return options_.eventFile;
+}
 
-std::optional<std::string> BatchHost::SaveFileDialog(const Text& defaultExt) {
-    if (defaultExt == "log") return options_.traceLog;
-    if (defaultExt == "fim") return options_.reportFile;
+std::optional<std::string> BatchHost::SaveFileDialog(const FileDialogRequest& request) {
+    if (request.defaultExt == "log") return options_.traceLog;
+    if (request.defaultExt == "fim") return options_.reportFile;
     return std::nullopt;
 }
 

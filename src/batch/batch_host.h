@@ -14,8 +14,8 @@ public:
     BatchHost(const BatchOptions& options, std::ostream& errors)
         : options_(options), errors_(errors) {}
 
-    std::optional<std::string> OpenFileDialog() override;
-    std::optional<std::string> SaveFileDialog(const Text& defaultExt) override;
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
     void ShowMessage(const Text& title, const Text& text) override;
 
     bool Failed() const { return failed_; }

@@ -52,4 +52,19 @@ inline constexpr const char* kButtonSave = "Salvar eventos";
 // [J] ATIV para exclusão::
 inline constexpr const char* kLabelUnused = "[J] ATIV para exclus\xE3o::";
 
+// Executar
+inline constexpr const char* kExecute = "Executar";
+// Carregar arquivo de eventos
+inline constexpr const char* kDialogLoadEvents = "Carregar arquivo de eventos";
+// Salvar eventos
+inline constexpr const char* kDialogSaveEvents = "Salvar eventos";
+// Salvar log (traçado)
+inline constexpr const char* kDialogSaveTrace = "Salvar log (tra\xE7" "ado)";
+// Salvar relatório final
+inline constexpr const char* kDialogSaveReport = "Salvar relat\xF3rio final";
+// Há eventos registrados que ainda não foram salvos. Salvar os eventos antes de fechar?
+inline constexpr const char* kAskSaveBeforeClose =
+    "H\xE1 eventos registrados que ainda n\xE3o foram salvos. "
+    "Salvar os eventos antes de fechar?";
+
 }  // namespace zemri::captions

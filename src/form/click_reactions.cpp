@@ -42,6 +42,7 @@ void TForm1::RuleProcess() {
 void TForm1::Lista(const Text& group, const Text& value) {
     if (Panel2Visible) return;
     ListBox1.Add(group + ", " + value);
+    EventsUnsaved = true;
     SetStatusEvents(ListBox1.Count());
 }
 
@@ -53,6 +54,7 @@ void TForm1::ZeraTelas() {
     Memo2.Clear();
     Memo10.Clear();
     Memo11.Clear();
+    EventsUnsaved = false;  // nothing left to save
     SetStatusEvents(0);
 }
 

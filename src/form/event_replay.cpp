@@ -3,6 +3,7 @@
 // and run the final report as the switches say.
 #include "files/event_file_reader.h"
 #include "files/event_replay.h"
+#include "form/captions.h"
 #include "form/form1.h"
 
 namespace zemri {
@@ -16,7 +17,8 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::LeArquivo() {
-    const std::optional<std::string> name = host_.OpenFileDialog();
+    const std::optional<std::string> name =
+        host_.OpenFileDialog({captions::kDialogLoadEvents, "csv"});
     if (!name) return;
 
     // The file is opened before anything is emptied, so a file that cannot be

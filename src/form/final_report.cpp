@@ -1,6 +1,7 @@
 // The final report command: the report built in the trace list; the totals go
 // to the report panel, the whole text optionally to a file.
 #include "files/final_report.h"
+#include "form/captions.h"
 #include "form/form1.h"
 
 namespace zemri {
@@ -14,7 +15,8 @@ void TForm1::RelatorioFinal() {
 
     if (!CheckBox6) {
         SaveDialog1DefaultExt = "fim";
-        const std::optional<std::string> name = host_.SaveFileDialog(SaveDialog1DefaultExt);
+        const std::optional<std::string> name =
+            host_.SaveFileDialog({captions::kDialogSaveReport, SaveDialog1DefaultExt});
         if (name) Memo10.SaveToFile(*name);
     }
     Panel3Visible = true;

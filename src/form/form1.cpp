@@ -1,6 +1,8 @@
 // Start-up state of the main window, its message box and panel buttons.
 #include "form/form1.h"
 
+#include "form/captions.h"
+
 #include "text/platform_error.h"
 
 namespace zemri {
@@ -22,6 +24,19 @@ void TForm1::Button1Click() {
 
 void TForm1::ShowFailure(const std::string& failure) {
     host_.ShowMessage(kTitle, MessageBoxText(failure));
+}
+
+bool TForm1::FormCloseQuery() {
+    if (!EventsUnsaved) return true;
+    switch (host_.AskBeforeClose(kTitle, captions::kAskSaveBeforeClose)) {
+    case CloseAnswer::Save:
+        return SalvaEventos();
+    case CloseAnswer::Discard:
+        return true;
+    case CloseAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TForm1::Button6Click() {

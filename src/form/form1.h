@@ -94,6 +94,11 @@ public:
 
     Text SaveDialog1DefaultExt;
 
+    // Set when a click is recorded in the event sequence, cleared when
+    // "Salvar eventos" has written it and when the screens are cleared:
+    // closing the window asks first whether to save these events.
+    bool EventsUnsaved = false;
+
     int& EmbryonicCreated = rules.embryonicCreated;
     int& EmbryonicDiscarded = rules.embryonicDiscarded;
     int& ActiveCreated = rules.activeCreated;
@@ -185,6 +190,9 @@ public:
     void LeArquivo();
     void exec_rule_log(const Text& group, const Text& value);
     void Button5Click();
+    // The save of "Salvar eventos": true when the event file was written,
+    // false when the dialog was cancelled.
+    bool SalvaEventos();
     void SalvaLog();
     void RelatorioFinal();
 
@@ -195,6 +203,10 @@ public:
     void Button2Click() { Panel1Visible = false; }
     void Button3Click() { Panel2Visible = false; }
     void Button6Click();
+    // Whether the window may close: with events recorded since the last
+    // save, the operator chooses to save them first (the window closes only
+    // when the file was written), to discard them, or to stay.
+    bool FormCloseQuery();
 
 private:
     void ShowActuatorPicture(int value);

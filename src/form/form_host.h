@@ -1,7 +1,7 @@
 #pragma once
 // What the window's logic needs from whatever shows it: the file dialogs, the
-// message box and a chance to repaint. The Qt window, the batch tool and the
-// tests each provide one.
+// message box, the question before closing and a chance to repaint. The Qt
+// window, the batch tool and the tests each provide one.
 #include <optional>
 #include <string>
 
@@ -9,17 +9,33 @@
 
 namespace zemri {
 
+// What a file dialog is for: its title, saying what is opened or saved, and
+// the default extension ("csv", "log", "fim") without the dot.
+struct FileDialogRequest {
+    Text title;
+    Text defaultExt;
+};
+
+// The operator's answer to the question whether to save the events before
+// the window closes.
+enum class CloseAnswer { Save, Discard, Cancel };
+
 class FormHost {
 public:
     virtual ~FormHost() = default;
 
     // OpenDialog1: the chosen file name, or nothing when cancelled.
-    virtual std::optional<std::string> OpenFileDialog() = 0;
-    // SaveDialog1 with its default extension ("csv", "log", "fim"): the chosen
-    // file name, or nothing when cancelled. No question before replacing.
-    virtual std::optional<std::string> SaveFileDialog(const Text& defaultExt) = 0;
+    virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+    // SaveDialog1: the chosen file name, the default extension added when it
+    // has none, or nothing when cancelled. No question before replacing.
+    virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
     // A message box with this title and text.
     virtual void ShowMessage(const Text& title, const Text& text) = 0;
+    // Asks, in a box with this title and text, whether to save before closing.
+    // A host without an operator never closes with events to lose.
+    virtual CloseAnswer AskBeforeClose(const Text& /*title*/, const Text& /*text*/) {
+        return CloseAnswer::Cancel;
+    }
     // Lets the window handle its pending messages once (repaints).
     virtual void ProcessMessages() {}
 };

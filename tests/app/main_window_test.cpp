@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/event_list_view.h"
+#include "app/first_tab_page.h"
 #include "app/page_control.h"
 #include "app/text_list_view.h"
 #include "form/form1.h"
@@ -262,12 +263,130 @@ private slots:
         QVERIFY(host_->messages.empty());
     }
 
+    void panelCommandsBringTheFirstTabToTheFront_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("options") << "Oppoes1" << "Panel1";
+        QTest::newRow("file panel") << "Log1" << "Panel2";
+        QTest::newRow("final report") << "RelatrioFinal1" << "Panel3";
+    }
+    void panelCommandsBringTheFirstTabToTheFront() {
+        QFETCH(QString, command);
+        QFETCH(QString, panel);
+        // From every other tab, in a window small enough that the first tab
+        // scrolls: the panel comes into sight.
+        window_->resize(600, 400);
+        for (int k = 1; k < window_->Pages()->count(); ++k) {
+            window_->Pages()->setCurrentIndex(k);
+            Trigger(qPrintable(command));
+            QCOMPARE(window_->Pages()->currentIndex(), 0);
+            QWidget* shown = Find<QWidget>(panel);
+            QVERIFY(shown->isVisible());
+            QWidget* viewport = window_->FirstTabArea()->viewport();
+            const QRect seen(shown->mapTo(viewport, QPoint(0, 0)), shown->size());
+            QVERIFY2(viewport->rect().intersects(seen), qPrintable(panel));
+        }
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        // Apaga Telas works on the tab it is chosen on.
+        window_->Pages()->setCurrentIndex(2);
+        Trigger("ApagaTelas1");
+        QCOMPARE(window_->Pages()->currentIndex(), 2);
+    }
+
+    void executeButtonIsNamedAndHasItsKeys() {
+        auto* execute = Find<QPushButton>("Button1");
+        QCOMPARE(execute->text(), QString());
+        QCOMPARE(execute->accessibleName(), QString("Executar"));
+        QCOMPARE(execute->toolTip(), QString("Executar (Ctrl+Return, F5)"));
+
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // Ctrl+Return from inside a text view presses it and adds no line.
+        TextListView* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClick(active, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(Events().last(), QString("Atuador, Ex"));
+        QCOMPARE(ViewText("Memo3"), QString("B, B, B, B, B, B, A_\n"));
+        QCOMPARE(active->toPlainText(), QString());
+        // F5 from another tab.
+        window_->Pages()->setCurrentIndex(3);
+        QTest::keyClick(window_->Pages(), Qt::Key_F5);
+        QCOMPARE(Events().size(), 3);
+        QCOMPARE(Events().last(), QString("Atuador, Ex"));
+        // Return alone is a line break in a text view, no press.
+        window_->Pages()->setCurrentIndex(0);
+        active->setFocus();
+        QTest::keyClick(active, Qt::Key_Return);
+        QCOMPARE(Events().size(), 3);
+    }
+
+    void closingAsksToSaveClicksNeverSaved() {
+        // Nothing clicked: the window closes without a question.
+        QVERIFY(window_->close());
+        QVERIFY(host_->closeQuestions.empty());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+        Click(Radio(4));
+        host_->closeAnswers = {zemri::CloseAnswer::Cancel};
+        QVERIFY(!window_->close());
+        QVERIFY(window_->isVisible());
+        QCOMPARE(host_->closeQuestions.size(), 1u);
+        QCOMPARE(QString::fromStdString(host_->closeQuestions[0]).section('|', 0, 0),
+                 QString("Zemri+"));
+
+        // Saving first, with the file panel's save.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString name = folder.filePath("closing.csv");
+        host_->closeAnswers = {zemri::CloseAnswer::Save};
+        host_->saveAnswers = {std::nullopt};  // the dialog cancelled: the window stays
+        QVERIFY(!window_->close());
+        host_->closeAnswers = {zemri::CloseAnswer::Save};
+        host_->saveAnswers = {name.toStdString()};
+        QVERIFY(window_->close());
+        QVERIFY(!window_->isVisible());
+        QFile saved(name);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("Atuador;A_\r\nSensor_1;A\r\n"));
+        QCOMPARE(host_->saveTitles, (std::vector<std::string>{"Salvar eventos", "Salvar eventos"}));
+
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        Click(Radio(5));
+        host_->closeAnswers = {zemri::CloseAnswer::Discard};
+        QVERIFY(window_->close());
+        QCOMPARE(host_->closeQuestions.size(), 4u);
+    }
+
+    void closingDuringALearningRunWaitsForItsEnd() {
+        struct ClosingLauncher : zemri::ProgramLauncher {
+            std::function<void()> duringRun;
+            std::optional<std::string> Run(const std::string&, const std::string&) override {
+                duringRun();
+                return std::string();
+            }
+        } launcher;
+        bool closed = true;
+        launcher.duringRun = [&] { closed = window_->close(); };
+        form_->SetProgramLauncher(launcher);
+        form_->Edit1 = "1";
+        Click("Button1");
+        QVERIFY(!closed);
+        QVERIFY(window_->isVisible());
+        QVERIFY(host_->closeQuestions.empty());
+        host_->closeAnswers = {zemri::CloseAnswer::Discard};
+        QVERIFY(window_->close());  // the press was recorded: it asks now
+        QCOMPARE(host_->closeQuestions.size(), 1u);
+    }
+
     void rightClickOpensThePopupMenu() {
         QMenu* menu = window_->PopupMenu();
         QStringList commands;
         for (QAction* action : menu->actions()) commands << action->text();
-        QCOMPARE(commands, (QStringList{"Apaga Telas", u"Op\u00e7\u00f5es"_qs, "Log",
-                                        u"Relat\u00f3rio Final"_qs}));
+        // Each with its first letter as its accelerator.
+        QCOMPARE(commands, (QStringList{"&Apaga Telas", u"&Op\u00e7\u00f5es"_qs, "&Log",
+                                        u"&Relat\u00f3rio Final"_qs}));
 
         auto rightClick = [&](QWidget* widget, QPoint at) {
             // Through the window, as the platform delivers a click.

@@ -1,5 +1,6 @@
 #pragma once
-// A FormHost for tests: dialogs answer from queues, message boxes are kept.
+// A FormHost for tests: dialogs answer from queues, message boxes and the
+// question before closing are kept.
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,17 +15,23 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> saveExtensions;  // default extension at each save dialog
+    std::vector<std::string> openTitles;      // title of each open dialog
+    std::vector<std::string> saveTitles;      // title of each save dialog
     std::vector<std::string> messages;        // "title|text"
+    std::deque<CloseAnswer> closeAnswers;     // Cancel once they run out
+    std::vector<std::string> closeQuestions;  // "title|text"
     int repaints = 0;
 
-    std::optional<std::string> OpenFileDialog() override {
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override {
+        openTitles.push_back(request.title);
         if (openAnswers.empty()) return std::nullopt;
         auto answer = openAnswers.front();
         openAnswers.pop_front();
         return answer;
     }
-    std::optional<std::string> SaveFileDialog(const std::string& defaultExt) override {
-        saveExtensions.push_back(defaultExt);
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override {
+        saveExtensions.push_back(request.defaultExt);
+        saveTitles.push_back(request.title);
         if (saveAnswers.empty()) return std::nullopt;
         auto answer = saveAnswers.front();
         saveAnswers.pop_front();
@@ -32,6 +39,13 @@ public:
     }
     void ShowMessage(const std::string& title, const std::string& text) override {
         messages.push_back(title + "|" + text);
+    }
+    CloseAnswer AskBeforeClose(const std::string& title, const std::string& text) override {
+        closeQuestions.push_back(title + "|" + text);
+        if (closeAnswers.empty()) return CloseAnswer::Cancel;
+        const CloseAnswer answer = closeAnswers.front();
+        closeAnswers.pop_front();
+        return answer;
     }
     void ProcessMessages() override { ++repaints; }
 };

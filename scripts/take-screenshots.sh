@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Screenshots of the real window under a virtual X display (1280 x 900), for the README:
+#   window.png            the window at start, at its default size
+#   window-maximised.png  the window filling the screen
+#   window-replay.png     after replaying examples/operator-policy.csv (Log, Carregar arquivo Excel)
+# Usage: scripts/take-screenshots.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build docs)
+# Needs xvfb-run, xdotool, xwd and netpbm (scripts/install-deps.sh installs them).
+set -euo pipefail
+build=$(realpath "${1:-build}")
+out=$(realpath "${2:-docs}")
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${ZEMRI_IN_XVFB:-}" ]; then
+  exec env ZEMRI_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" "$0" "$build" "$out"
+fi
+
+exe="$build/bin/zemri"
+[ -x "$exe" ] || { echo "take-screenshots: no $exe; run make build first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"  # the learner's files land here, not in the source tree
+
+shot() {  # shot WINDOW FILE
+  sleep 1
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng > "$2"
+  echo "take-screenshots: $2"
+}
+
+"$exe" &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Plorvenda - Zemri\+')
+shot "$win" "$out/window.png"
+
+# No window manager under Xvfb: maximised is the window made as large as the screen.
+xdotool windowmove --sync "$win" 0 0 windowsize --sync "$win" 1280 900
+shot "$win" "$out/window-maximised.png"
+xdotool windowsize --sync "$win" 955 703 windowmove --sync "$win" 48 16
+sleep 1
+
+# Popup menu on the empty part of the tab bar, "Log" by its accelerator, then the
+# load button near the top of the event sequence box.
+xdotool mousemove --window "$win" 760 10 click 3
+sleep 0.5
+xdotool key l
+sleep 0.5
+xdotool mousemove --window "$win" 100 168 click 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 5 "$here/examples/operator-policy.csv"
+xdotool key Return
+# The replay runs the learner several times; the report panel shows at its end.
+sleep 8
+shot "$win" "$out/window-replay.png"
