@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "file_text.h"
@@ -25,11 +26,15 @@ std::string attributeCode(const Attribute& a) {
   return "d" + std::to_string(a.valueCount());
 }
 
-// Nine significant digits: the shortest that always reads back as the same
-// float.
+// The fewest significant digits that read back as the same float (nine
+// always do).
 std::string number(float f) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(f));
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(f));
+    const float back = std::strtof(buffer, nullptr);
+    if (std::memcmp(&back, &f, sizeof f) == 0) break;
+  }
   return buffer;
 }
 

@@ -1,6 +1,6 @@
 // Text file format for a saved rule set (STEM.rules): the rules c4.5rules
 // selected, in the order they are tried, and the default class. Numbers are
-// written with nine significant digits, which read back bit for bit.
+// written in as few decimal digits as read back bit for bit.
 // See README.md.
 #pragma once
 
