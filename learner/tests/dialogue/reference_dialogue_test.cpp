@@ -181,6 +181,89 @@ TEST(ReferenceDialogue, ConsultOnTheReferenceSubsetTree) {
   EXPECT_EQ(consultTree(names, *tree, dialogueFile("tree-subset", "input.txt"), false), expected);
 }
 
+// ---- soft thresholds, as c4.5 -p sets them --------------------------------
+
+// Bounds of every threshold test: the values where the test's errors, as the
+// cut moves, reach one standard error above those at the cut. Each subtree
+// sees the training cases that reach it with a known value.
+void soften(TreeNode& t, const Names& names, const DataSet& data, const std::vector<std::size_t>& cases) {
+  if (t.isLeaf()) return;
+  const Attribute& a = names.attributes[static_cast<std::size_t>(t.tested)];
+  std::vector<std::size_t> known;
+  for (std::size_t i : cases) {
+    if (a.isContinuous() ? !isUnknown(data.continuous(i, t.tested)) : data.discrete(i, t.tested) != kUnknownValue) {
+      known.push_back(i);
+    }
+  }
+  if (t.kind == NodeKind::Threshold) {
+    struct Known {
+      float value;
+      bool leftWrong, rightWrong;
+    };
+    std::vector<Known> k;
+    c45::Classifier classifier(names.classCount());
+    for (std::size_t i : known) {
+      k.push_back({data.continuous(i, t.tested), classifier.classify(data.row(i), *t.branches[0]) != data.classOf(i),
+                   classifier.classify(data.row(i), *t.branches[1]) != data.classOf(i)});
+    }
+    std::sort(k.begin(), k.end(), [](const Known& x, const Known& y) { return x.value < y.value; });
+    auto errorsAt = [&](float cut) {
+      float e = 0;
+      for (const Known& c : k) e += c.value <= cut ? c.leftWrong : c.rightWrong;
+      return e;
+    };
+    const float b = errorsAt(t.cut + 1e-6f), n = static_cast<float>(k.size());
+    const float m = b + std::sqrt((b + 0.5f) * (n - b + 0.5f) / (n + 1));
+    std::vector<float> values;
+    for (const Known& c : k) {
+      if (values.empty() || c.value != values.back()) values.push_back(c.value);
+    }
+    float lower = std::min(t.cut, values.front()), upper = std::max(t.cut, values.back());
+    bool moved = false;
+    for (std::size_t j = 0; j + 1 < values.size(); ++j) {
+      const float va = values[j], vb = values[j + 1], ea = errorsAt(va), eb = errorsAt(vb);
+      if (!moved && ea > m && m >= eb && vb <= t.cut + 1e-6f) {
+        lower = vb - (vb - va) * (m - eb) / (ea - eb);
+        moved = true;
+      } else if (ea <= m && m < eb && vb > t.cut + 1e-6f) {
+        upper = std::max(t.cut, va + (vb - va) * (m - ea) / (eb - ea));
+      }
+    }
+    t.lower = lower;
+    t.upper = upper;
+  }
+  for (std::size_t br = 0; br < t.branches.size(); ++br) {
+    std::vector<std::size_t> down;
+    for (std::size_t i : known) {
+      bool here;
+      if (t.kind == NodeKind::Threshold) {
+        here = (data.continuous(i, t.tested) <= t.cut) == (br == 0);
+      } else if (t.kind == NodeKind::Discrete) {
+        here = static_cast<std::size_t>(data.discrete(i, t.tested)) == br + 1;
+      } else {
+        here = t.subsets[br][static_cast<std::size_t>(data.discrete(i, t.tested))];
+      }
+      if (here) down.push_back(i);
+    }
+    soften(*t.branches[br], names, data, down);
+  }
+}
+
+TEST(ReferenceDialogue, ConsultOnSoftThresholds) {
+  Names names = readNamesFile(std::string(LEARNER_DIALOGUES_DIR) + "/tree-soft/rand.names");
+  const DataSet data = parseData(dialogueFile("tree-soft", "rand.data"), "rand.data", names);
+  c45::WorkingSet cases(data);
+  Tree tree = c45::TreeBuilder(names, cases, c45::BuildOptions{}).build();
+  c45::Pruner(names, cases, 0.25f, false).prune(*tree);
+  std::vector<std::size_t> all(data.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  const std::string input = dialogueFile("tree-soft", "input.txt");
+  const std::string expected = expectedDialogue("tree-soft");
+  ASSERT_NE(consultTree(names, *tree, input, false), expected) << "the hard tree would do";
+  soften(*tree, names, data, all);
+  EXPECT_EQ(consultTree(names, *tree, input, false), expected);
+}
+
 // ---- the composite rule set that consultr -t shows ----------------------
 
 TEST(ReferenceDialogue, ConsultrOnTheReferenceCompositeRules) {
