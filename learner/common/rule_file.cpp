@@ -77,7 +77,9 @@ class RuleText {
     char* end = nullptr;
     errno = 0;
     long v = std::strtol(w.c_str(), &end, 10);
-    if (w.empty() || *end != '\0' || errno != 0) fail(std::string("expected a whole number for ") + what);
+    if (w.empty() || *end != '\0' || errno != 0) {
+      fail(std::string("expected a whole number for ") + what);
+    }
     if (v < low || v > high) fail(std::string(what) + " " + w + " is out of range");
     return v;
   }
@@ -86,12 +88,16 @@ class RuleText {
     std::string w(word());
     char* end = nullptr;
     float v = std::strtof(w.c_str(), &end);
-    if (w.empty() || *end != '\0' || !std::isfinite(v)) fail(std::string("expected a number for ") + what);
+    if (w.empty() || *end != '\0' || !std::isfinite(v)) {
+      fail(std::string("expected a number for ") + what);
+    }
     return v;
   }
 
   void endOfLine() {
-    if (line_.find_first_not_of(" \t") != std::string_view::npos) fail("unexpected text at the end of the line");
+    if (line_.find_first_not_of(" \t") != std::string_view::npos) {
+      fail("unexpected text at the end of the line");
+    }
   }
 
  private:
@@ -143,7 +149,9 @@ RuleCondition readCondition(RuleText& in, const Names& names) {
   c.attribute = static_cast<int>(in.integer(0, names.attributeCount() - 1, "attribute"));
   const Attribute& a = names.attributes[static_cast<std::size_t>(c.attribute)];
   if (a.isIgnored()) in.fail("condition on an ignored attribute");
-  if ((c.kind == NodeKind::Threshold) != a.isContinuous()) in.fail("condition does not suit the attribute's kind");
+  if ((c.kind == NodeKind::Threshold) != a.isContinuous()) {
+    in.fail("condition does not suit the attribute's kind");
+  }
   const long values = a.valueCount();
   switch (c.kind) {
     case NodeKind::Discrete:
@@ -189,8 +197,8 @@ std::string formatRules(const SavedRuleSet& set, const Names& names) {
   out += "rules " + std::to_string(set.rules.size()) + "\n";
   for (std::size_t r = 0; r < set.rules.size(); ++r) {
     const SavedRule& rule = set.rules[r];
-    out += "rule " + std::to_string(r + 1) + " class " + std::to_string(rule.cls) + " error " + number(rule.error) +
-           " conditions " + std::to_string(rule.conditions.size()) + "\n";
+    out += "rule " + std::to_string(r + 1) + " class " + std::to_string(rule.cls) + " error " +
+           number(rule.error) + " conditions " + std::to_string(rule.conditions.size()) + "\n";
     for (const RuleCondition& c : rule.conditions) appendCondition(out, c);
   }
   out += "default " + std::to_string(set.defaultClass) + "\n";
@@ -200,17 +208,23 @@ std::string formatRules(const SavedRuleSet& set, const Names& names) {
 
 void saveRules(const std::string& path, const SavedRuleSet& set, const Names& names) {
   const std::string text = formatRules(set, names);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                       &std::fclose);
   if (!file) throw InputError("cannot write file " + path);
-  if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0) {
+  if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
+      std::fflush(file.get()) != 0) {
     throw InputError("cannot write file " + path);
   }
 }
 
 SavedRuleSet parseRules(std::string_view text, const std::string& file, const Names& names) {
   RuleText in(text, file);
-  if (!in.nextLine() || in.word() != kMagic) in.fail("not a saved rule set (the first line must be \"zemri-rules 1\")");
-  if (in.integer(0, 1000000, "format version") != kVersion) in.fail("unsupported rule file version");
+  if (!in.nextLine() || in.word() != kMagic) {
+    in.fail("not a saved rule set (the first line must be \"zemri-rules 1\")");
+  }
+  if (in.integer(0, 1000000, "format version") != kVersion) {
+    in.fail("unsupported rule file version");
+  }
   in.endOfLine();
 
   if (!in.nextLine()) in.fail("expected \"classes\"");
@@ -240,7 +254,9 @@ SavedRuleSet parseRules(std::string_view text, const std::string& file, const Na
   SavedRuleSet set;
   const long lastClass = names.classCount() - 1;
   for (long r = 1; r <= count; ++r) {
-    if (!in.nextLine()) in.fail("unexpected end of file: " + std::to_string(count - r + 1) + " rules missing");
+    if (!in.nextLine()) {
+      in.fail("unexpected end of file: " + std::to_string(count - r + 1) + " rules missing");
+    }
     in.expect("rule");
     if (in.integer(1, kMaxRules, "rule number") != r) in.fail("rule number out of order");
     SavedRule rule;

@@ -18,10 +18,10 @@ namespace zemri::learner {
 struct RuleCondition {
   NodeKind kind = NodeKind::Discrete;  // Discrete, Threshold or Subset
   int attribute = -1;
-  ValueNo value = 0;          // Discrete: the value code
-  bool above = false;         // Threshold: false "<= cut", true "> cut"
-  float cut = 0;              // Threshold
-  std::vector<bool> values;   // Subset: values[v] for codes 1..n ([0] unused)
+  ValueNo value = 0;         // Discrete: the value code
+  bool above = false;        // Threshold: false "<= cut", true "> cut"
+  float cut = 0;             // Threshold
+  std::vector<bool> values;  // Subset: values[v] for codes 1..n ([0] unused)
 
   bool operator==(const RuleCondition& other) const = default;
 };

@@ -48,28 +48,32 @@ std::string formatted(const char* format, float a, float b = 0) {
 float lowerBranchShare(float low, float high, float lower, float cut, float upper) {
   if (high <= lower) return 1;
   if (low > upper) return 0;
-  if (low != high) return (areaAbove(low, lower, cut, upper) - areaAbove(high, lower, cut, upper)) / (high - low);
+  if (low != high) {
+    return (areaAbove(low, lower, cut, upper) - areaAbove(high, lower, cut, upper)) / (high - low);
+  }
   return valueShare(low, lower, cut, upper);
 }
 
 void TreeConsultant::classify(const TreeNode& node, float weight) {
   if (node.isLeaf()) {
     if (node.items > 0) {
-      for (std::size_t c = 0; c < sum_.size(); ++c) sum_[c] += weight * node.classDist[c] / node.items;
+      for (std::size_t c = 0; c < sum_.size(); ++c) {
+        sum_[c] += weight * node.classDist[c] / node.items;
+      }
       low_[static_cast<std::size_t>(node.leafClass)] += weight * (1 - node.errors / node.items);
     } else {
       sum_[static_cast<std::size_t>(node.leafClass)] += weight;
     }
     return;
   }
-  const dialogue::Answer& answer = consultation_.answer(node.tested, [&] {
-    consultation_.console().print(c45::printTree(node, names_));
-  });
+  const dialogue::Answer& answer = consultation_.answer(
+      node.tested, [&] { consultation_.console().print(c45::printTree(node, names_)); });
   const std::size_t forks = node.branches.size();
   if (!answer.known) {
     for (std::size_t b = 0; b < forks; ++b) {
       const TreeNode& branch = *node.branches[b];
-      const float share = node.items > 0 ? branch.items / node.items : 1.0f / static_cast<float>(forks);
+      const float share =
+          node.items > 0 ? branch.items / node.items : 1.0f / static_cast<float>(forks);
       if (share > 0) classify(branch, weight * share);
     }
     return;
@@ -77,7 +81,9 @@ void TreeConsultant::classify(const TreeNode& node, float weight) {
   switch (node.kind) {
     case NodeKind::Discrete:
       for (std::size_t v = 1; v < answer.probability.size() && v <= forks; ++v) {
-        if (answer.probability[v] > 0) classify(*node.branches[v - 1], weight * answer.probability[v]);
+        if (answer.probability[v] > 0) {
+          classify(*node.branches[v - 1], weight * answer.probability[v]);
+        }
       }
       break;
     case NodeKind::Subset:

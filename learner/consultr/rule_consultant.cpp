@@ -32,7 +32,9 @@ std::string describeCondition(const RuleCondition& c, const Names& names) {
         break;
       }
       out += " in {";
-      for (std::size_t k = 0; k < values.size(); ++k) out += (k ? ", " : "") + a.valueName(values[k]);
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        out += (k ? ", " : "") + a.valueName(values[k]);
+      }
       out += "}";
       break;
     }
@@ -55,7 +57,9 @@ std::string formatSavedRules(const SavedRuleSet& rules, const Names& names) {
   for (std::size_t r = 0; r < rules.rules.size(); ++r) {
     const SavedRule& rule = rules.rules[r];
     out += "\nRule " + std::to_string(r + 1) + ":\n";
-    for (const RuleCondition& c : rule.conditions) out += "    " + describeCondition(c, names) + "\n";
+    for (const RuleCondition& c : rule.conditions) {
+      out += "    " + describeCondition(c, names) + "\n";
+    }
     const float percent = 100 * (1 - rule.error);
     out += "\t->  class " + names.classes[static_cast<std::size_t>(rule.cls)] + "  [" +
            formatted("%.1f%%", static_cast<double>(percent)) + "]\n";

@@ -23,7 +23,8 @@ std::string formatSavedRules(const SavedRuleSet& rules, const Names& names);
 
 class RuleConsultant {
  public:
-  RuleConsultant(const Names& names, const SavedRuleSet& rules, dialogue::Consultation& consultation)
+  RuleConsultant(const Names& names, const SavedRuleSet& rules,
+                 dialogue::Consultation& consultation)
       : names_(names), rules_(rules), consultation_(consultation) {}
 
   // Finds the deciding rule, asking as needed, and prints the decision.

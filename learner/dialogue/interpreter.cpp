@@ -15,7 +15,8 @@ namespace zemri::learner::dialogue {
 namespace {
 
 std::string usage(const Interpreter& interpreter) {
-  return std::string("usage: ") + interpreter.program + " [-f STEM] [-t] [-v]\n" + interpreter.purpose +
+  return std::string("usage: ") + interpreter.program + " [-f STEM] [-t] [-v]\n" +
+         interpreter.purpose +
          "\n"
          "  -f, --stem STEM   read STEM.names and the saved files of STEM (default DF)\n"
          "  -t, --trace       print what the decision is made from first\n"
@@ -94,7 +95,8 @@ int runInterpreter(const Interpreter& interpreter, int argc, char** argv) {
   try {
     options = parseInterpreterOptions(std::vector<std::string>(argv + 1, argv + argc), help);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "%s: %s\n%s", interpreter.program, e.message.c_str(), usage(interpreter).c_str());
+    std::fprintf(stderr, "%s: %s\n%s", interpreter.program, e.message.c_str(),
+                 usage(interpreter).c_str());
     return 2;
   }
   if (help) {
@@ -106,7 +108,8 @@ int runInterpreter(const Interpreter& interpreter, int argc, char** argv) {
   Run r{&interpreter, &options};
   pthread_attr_t attr;
   pthread_t thread;
-  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, std::size_t{1} << 30) == 0 &&
+  if (pthread_attr_init(&attr) == 0 &&
+      pthread_attr_setstacksize(&attr, std::size_t{1} << 30) == 0 &&
       pthread_create(&thread, &attr, runGuarded, &r) == 0) {
     pthread_join(thread, nullptr);
   } else {

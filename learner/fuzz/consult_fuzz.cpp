@@ -67,7 +67,8 @@ const TreeNode& fixedTree() {
     sensor6.push_back(test(NodeKind::Discrete, 3, std::move(colours)));
     sensor6.push_back(leaf(2, {0, 0, 7}, 0.9f));
     Tree right = test(NodeKind::Subset, 4, std::move(sensor6));
-    right->subsets = {{false, true, true, false, false, false}, {false, false, false, true, true, true}};
+    right->subsets = {{false, true, true, false, false, false},
+                      {false, false, false, true, true, true}};
     std::vector<Tree> top;
     top.push_back(test(NodeKind::Discrete, 0, std::move(low)));
     top.push_back(std::move(right));
@@ -110,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console.flush();
   const std::string& out = console.output();
   const auto decisions = out.find("\nDecision:\n");
-  if (decisions != std::string::npos &&
-      (out.find("nan", decisions) != std::string::npos || out.find("inf", decisions) != std::string::npos)) {
+  if (decisions != std::string::npos && (out.find("nan", decisions) != std::string::npos ||
+                                         out.find("inf", decisions) != std::string::npos)) {
     __builtin_trap();
   }
   return 0;

@@ -12,7 +12,8 @@ case_dir="$1"; bin="$2"; pending_list="$3"
 name="$(basename "$case_dir")"
 
 pending=no
-if [ -f "$pending_list" ] && grep -qxF "$name" <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$pending_list"); then
+if [ -f "$pending_list" ] &&
+   grep -qxF "$name" <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$pending_list"); then
   pending=yes
 fi
 
@@ -30,7 +31,8 @@ cd "$scratch"
 timeout 120 "$bin/c4.5" -f "$stem" $tree_options > tree.out 2>&1
 # shellcheck disable=SC2086
 timeout 120 "$bin/c4.5rules" -f "$stem" $rules_options > rules.out 2>&1
-timeout 60 "$bin/${interpreter[0]}" -f "$stem" "${interpreter[@]:1}" < "$case_dir/input.txt" > dialogue.out 2>&1
+timeout 60 "$bin/${interpreter[0]}" -f "$stem" "${interpreter[@]:1}" \
+  < "$case_dir/input.txt" > dialogue.out 2>&1
 status=$?
 { sed '1,/^-\+$/d' dialogue.out; printf '\nexit %d\n' "$status"; } > actual.txt
 

@@ -1,8 +1,9 @@
 // Typed answers: values, distributions, ranges, unknowns and the mistakes
 // that make the question come again.
+#include "answer.h"
+
 #include <gtest/gtest.h>
 
-#include "answer.h"
 #include "names_reader.h"
 
 namespace zemri::learner::dialogue {
@@ -29,7 +30,9 @@ TEST(Answer, DiscreteAnswers) {
       {"red: 0.5, blue: 0.3", Reply::Value, {0.5f, 0.1f, 0.3f, 0.1f}},
       {"grey: 0.4", Reply::Value, {0.2f, 0.2f, 0.2f, 0.4f}},
       {"red:0.25,green:0.25,blue:0.25,grey:0.25", Reply::Value, {0.25f, 0.25f, 0.25f, 0.25f}},
-      {"red: 0.1, green: 0.2, blue: 0.7", Reply::Value, {0.1f, 0.2f, 0.7f, 0}},  // sums to 1 in decimals
+      {"red: 0.1, green: 0.2, blue: 0.7",
+       Reply::Value,
+       {0.1f, 0.2f, 0.7f, 0}},  // sums to 1 in decimals
       {"red: 0.3, red: 0.2", Reply::Value, {0.5f, 0.5f / 3, 0.5f / 3, 0.5f / 3}},
       {"red: 1, green: 0", Reply::Value, {1, 0, 0, 0}},
       {"green.", Reply::Value, {0, 1, 0, 0}},
@@ -64,7 +67,9 @@ TEST(Answer, DiscreteAnswers) {
     }
     ASSERT_TRUE(answer.known) << c.line;
     ASSERT_EQ(answer.probability.size(), 5u) << c.line;
-    for (std::size_t v = 1; v <= 4; ++v) EXPECT_NEAR(answer.probability[v], c.probability[v - 1], 1e-6) << c.line;
+    for (std::size_t v = 1; v <= 4; ++v) {
+      EXPECT_NEAR(answer.probability[v], c.probability[v - 1], 1e-6) << c.line;
+    }
   }
 }
 
@@ -75,25 +80,16 @@ TEST(Answer, ContinuousAnswers) {
     float low, high;
   };
   const Case cases[] = {
-      {"4.5", Reply::Value, 4.5f, 4.5f},
-      {" -3 ", Reply::Value, -3, -3},
-      {"3 - 5", Reply::Value, 3, 5},
-      {"3-5", Reply::Value, 3, 5},
-      {"3 -5", Reply::Value, 3, 5},
-      {"1e3 - 2E3", Reply::Value, 1000, 2000},
+      {"4.5", Reply::Value, 4.5f, 4.5f}, {" -3 ", Reply::Value, -3, -3},
+      {"3 - 5", Reply::Value, 3, 5},     {"3-5", Reply::Value, 3, 5},
+      {"3 -5", Reply::Value, 3, 5},      {"1e3 - 2E3", Reply::Value, 1000, 2000},
       {"5 - 3", Reply::Value, 3, 5},  // the same range
-      {"-2 - -1", Reply::Value, -2, -1},
-      {"?", Reply::Unknown, 0, 0},
-      {"?t", Reply::ShowTree, 0, 0},
-      {"", Reply::Keep, 0, 0},
-      {"abc", Reply::BadNumber, 0, 0},
-      {"4.5x", Reply::BadNumber, 0, 0},
-      {"3 - ", Reply::BadNumber, 0, 0},
-      {"3 - 5 - 7", Reply::BadNumber, 0, 0},
-      {"3 5", Reply::BadNumber, 0, 0},
-      {"nan", Reply::BadNumber, 0, 0},
-      {"inf", Reply::BadNumber, 0, 0},
-      {"1e99", Reply::BadNumber, 0, 0},
+      {"-2 - -1", Reply::Value, -2, -1}, {"?", Reply::Unknown, 0, 0},
+      {"?t", Reply::ShowTree, 0, 0},     {"", Reply::Keep, 0, 0},
+      {"abc", Reply::BadNumber, 0, 0},   {"4.5x", Reply::BadNumber, 0, 0},
+      {"3 - ", Reply::BadNumber, 0, 0},  {"3 - 5 - 7", Reply::BadNumber, 0, 0},
+      {"3 5", Reply::BadNumber, 0, 0},   {"nan", Reply::BadNumber, 0, 0},
+      {"inf", Reply::BadNumber, 0, 0},   {"1e99", Reply::BadNumber, 0, 0},
   };
   const Attribute& size = names().attributes[1];
   for (const Case& c : cases) {
@@ -116,7 +112,7 @@ TEST(Answer, BracketShowsTheKeptAnswer) {
   const Case cases[] = {
       {0, "blue", "blue"},
       {0, "red: 0.5, blue: 0.3", "red: 0.50, green: 0.10, blue: 0.30, grey: 0.10"},
-      {0, "red: 0.995", "red"},            // the rest, below 0.01 each, is left out
+      {0, "red: 0.995", "red"},  // the rest, below 0.01 each, is left out
       {0, "red: 0.98, green: 0.02", "red: 0.98, green: 0.02"},
       {1, "4.5", "4.5"},
       {1, "3 - 5", "3 - 5"},

@@ -1,8 +1,9 @@
 // The case loop: questions asked once a case, kept answers on a retry, the
 // choice after a decision, and the end of the input.
+#include "consultation.h"
+
 #include <gtest/gtest.h>
 
-#include "consultation.h"
 #include "names_reader.h"
 
 namespace zemri::learner::dialogue {
@@ -26,7 +27,8 @@ std::string converse(const std::string& input) {
     const Answer& colour = consultation.answer(0);
     const Answer& size = consultation.answer(1, [&] { console.print("<tree>\n"); });
     consultation.answer(0);
-    console.print("\nDecision:\n\t" + (colour.known ? describeAnswer(colour, names().attributes[0]) : "-") + " " +
+    console.print("\nDecision:\n\t" +
+                  (colour.known ? describeAnswer(colour, names().attributes[0]) : "-") + " " +
                   (size.known ? describeAnswer(size, names().attributes[1]) : "-") + "\n");
   });
   console.flush();
@@ -50,7 +52,8 @@ TEST(Consultation, MistakesPutTheQuestionAgain) {
                 "colour [ red ]: Probability values must sum to 1\n"
                 "colour [ red ]: size [ 4 ]: Must be a continuous value or range\n"
                 "size: <tree>\nsize: \nDecision:\n\tblue 7\n" +
-                kRetry + "Please enter 'r', 'n' or 'q'" + kRetry + "Please enter 'r', 'n' or 'q'" + kRetry);
+                kRetry + "Please enter 'r', 'n' or 'q'" + kRetry + "Please enter 'r', 'n' or 'q'" +
+                kRetry);
 }
 
 TEST(Consultation, UnknownAnswersAreForgotten) {
@@ -69,11 +72,13 @@ TEST(Consultation, EndOfInputEndsTheDialogue) {
     EXPECT_EQ(out.back(), '\n') << cut;
   }
   EXPECT_EQ(converse(""), "\ncolour: \n");
-  EXPECT_EQ(converse("red\n4"), std::string("\ncolour: size: \nDecision:\n\tred 4\n") + kRetry + "\n");
+  EXPECT_EQ(converse("red\n4"),
+            std::string("\ncolour: size: \nDecision:\n\tred 4\n") + kRetry + "\n");
 }
 
 TEST(Consultation, CrLfAnswersRead) {
-  EXPECT_EQ(converse("red\r\n4\r\nq\r\n"), std::string("\ncolour: size: \nDecision:\n\tred 4\n") + kRetry);
+  EXPECT_EQ(converse("red\r\n4\r\nq\r\n"),
+            std::string("\ncolour: size: \nDecision:\n\tred 4\n") + kRetry);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ inline std::string expectedDialogue(const std::string& folder) {
 }
 
 // consult's dialogue on `tree` with `input` typed, after the header.
-inline std::string consultTree(const Names& names, const TreeNode& tree, const std::string& input, bool trace) {
+inline std::string consultTree(const Names& names, const TreeNode& tree, const std::string& input,
+                               bool trace) {
   Console console(input);
   if (trace) console.print(c45::printTree(tree, names));
   Consultation consultation(names, console);
@@ -44,7 +45,8 @@ inline std::string consultTree(const Names& names, const TreeNode& tree, const s
 }
 
 // consultr's dialogue on `rules` with `input` typed, after the header.
-inline std::string consultRules(const Names& names, const SavedRuleSet& rules, const std::string& input, bool trace) {
+inline std::string consultRules(const Names& names, const SavedRuleSet& rules,
+                                const std::string& input, bool trace) {
   Console console(input);
   if (trace) console.print(consultr::formatSavedRules(rules, names));
   Consultation consultation(names, console);

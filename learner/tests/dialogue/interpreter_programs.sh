@@ -9,7 +9,9 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/interpreters.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 cp "$dialogues/tree-hard/rand.names" "$dialogues/tree-hard/rand.data" .
-"$bin/c4.5" -f rand > /dev/null && "$bin/c4.5rules" -f rand > /dev/null || { echo "FAIL: learner"; exit 1; }
+if ! "$bin/c4.5" -f rand > /dev/null || ! "$bin/c4.5rules" -f rand > /dev/null; then
+  echo "FAIL: learner"; exit 1
+fi
 failures=0
 
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
@@ -36,10 +38,12 @@ for p in consult consultr; do
   expect "$p: end of input at a question" 0 "att1: " "" $p -f rand
   expect "$p: end inside retries" 0 "Retry, new case or quit [r,n,q]: " \
     "${case1}x\n" $p -f rand
-  expect "$p: help" 0 "Answers come one a line from standard input; 'q' after a decision quits." "" $p --help
+  expect "$p: help" 0 "Answers come one a line from standard input; 'q' after a decision quits." \
+    "" $p --help
   for bad in "-x" "-f" "extra" "--stem="; do
     printf '' | "$bin/$p" $bad > out.txt 2> err.txt; status=$?
-    [ $status -eq 2 ] && grep -q "^usage: $p " err.txt && [ ! -s out.txt ] || fail "$p $bad: exit $status"
+    [ $status -eq 2 ] && grep -q "^usage: $p " err.txt && [ ! -s out.txt ] ||
+      fail "$p $bad: exit $status"
   done
   # Binary junk on standard input is only answers that are not understood.
   head -c 20000 /dev/urandom | timeout 20 "$bin/$p" -f rand > /dev/null 2>&1
@@ -52,16 +56,20 @@ expect "consultr: missing rules" 1 "ERROR: cannot open file other.rules" "" cons
 sed 's/^rules \([0-9]*\)$/rules 99/' rand.rules > other.rules
 expect "consultr: damaged rules" 1 \
   "ERROR: other.rules, line $(($(wc -l < rand.rules) - 1)): expected \"rule\"" "" consultr -f other
-printf 'c0, c1, c2.\natt0: v0, v1.\natt1: continuous.\natt2: continuous.\natt3: continuous.\n' > other.names
+printf 'c0, c1, c2.\natt0: v0, v1.\n' > other.names
+printf 'att%d: continuous.\n' 1 2 3 >> other.names
 cp rand.tree other.tree
 expect "consult: tree of other names" 1 \
   "ERROR: other.tree, line 3: the tree was made for different attributes (att0)" "" consult -f other
 
 # "discrete N": the values get their codes from STEM.data, as for c4.5.
 printf 'yes, no.\ncolour: discrete 3.\nsize: continuous.\n' > coll.names
-for k in 1 2 3 4; do printf 'green, %d, no\nred, %d, yes\nblue, %d, maybe\n' $k $((k + 4)) $k; done > coll.data
+for k in 1 2 3 4; do
+  printf 'green, %d, no\nred, %d, yes\nblue, %d, maybe\n' $k $((k + 4)) $k
+done > coll.data
 sed -i 's/^yes, no\./yes, no, maybe./' coll.names
-"$bin/c4.5" -f coll > /dev/null && "$bin/c4.5rules" -f coll > /dev/null || fail "learner on discrete N"
+"$bin/c4.5" -f coll > /dev/null && "$bin/c4.5rules" -f coll > /dev/null ||
+  fail "learner on discrete N"
 expect "consult: discrete N" 0 "Retry, new case or quit [r,n,q]: " "green\nq\n" consult -f coll
 grep -q "^	no" out.txt || fail "consult: discrete N decision: $(cat out.txt)"
 expect "consult: discrete N names" 0 "colour: " "purple\n" consult -f coll

@@ -101,7 +101,8 @@ class PrintedTree {
     } else {
       // Branches by value code; the print shows leaves first.
       t->kind = NodeKind::Discrete;
-      std::stable_sort(branches.begin(), branches.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+      std::stable_sort(branches.begin(), branches.end(),
+                       [](const auto& x, const auto& y) { return x.first > y.first; });
     }
     for (auto& [subset, branch] : branches) {
       if (valueSubsets) t->subsets.push_back(subset);
@@ -140,7 +141,8 @@ class PrintedTree {
 
 // Counts and leaf errors of a pruned tree, from the training cases (all
 // values known), as c4.5 saves them: a leaf's errors are its estimate.
-void countCases(TreeNode& t, const DataSet& data, const std::vector<std::size_t>& cases, int classes) {
+void countCases(TreeNode& t, const DataSet& data, const std::vector<std::size_t>& cases,
+                int classes) {
   t.items = static_cast<float>(cases.size());
   t.classDist.assign(static_cast<std::size_t>(classes), 0.0f);
   for (std::size_t i : cases) t.classDist[static_cast<std::size_t>(data.classOf(i))] += 1;
@@ -154,12 +156,15 @@ void countCases(TreeNode& t, const DataSet& data, const std::vector<std::size_t>
     const ValueNo v = data.discrete(i, t.tested);
     ASSERT_NE(v, kUnknownValue);
     for (std::size_t b = 0; b < t.branches.size(); ++b) {
-      const bool here = t.kind == NodeKind::Discrete ? static_cast<std::size_t>(v) == b + 1
-                                                      : static_cast<bool>(t.subsets[b][static_cast<std::size_t>(v)]);
+      const bool here = t.kind == NodeKind::Discrete
+                            ? static_cast<std::size_t>(v) == b + 1
+                            : static_cast<bool>(t.subsets[b][static_cast<std::size_t>(v)]);
       if (here) down[b].push_back(i);
     }
   }
-  for (std::size_t b = 0; b < t.branches.size(); ++b) countCases(*t.branches[b], data, down[b], classes);
+  for (std::size_t b = 0; b < t.branches.size(); ++b) {
+    countCases(*t.branches[b], data, down[b], classes);
+  }
 }
 
 std::string treeShownFor(const std::string& dialogue) {
@@ -186,12 +191,14 @@ TEST(ReferenceDialogue, ConsultOnTheReferenceSubsetTree) {
 // Bounds of every threshold test: the values where the test's errors, as the
 // cut moves, reach one standard error above those at the cut. Each subtree
 // sees the training cases that reach it with a known value.
-void soften(TreeNode& t, const Names& names, const DataSet& data, const std::vector<std::size_t>& cases) {
+void soften(TreeNode& t, const Names& names, const DataSet& data,
+            const std::vector<std::size_t>& cases) {
   if (t.isLeaf()) return;
   const Attribute& a = names.attributes[static_cast<std::size_t>(t.tested)];
   std::vector<std::size_t> known;
   for (std::size_t i : cases) {
-    if (a.isContinuous() ? !isUnknown(data.continuous(i, t.tested)) : data.discrete(i, t.tested) != kUnknownValue) {
+    if (a.isContinuous() ? !isUnknown(data.continuous(i, t.tested))
+                         : data.discrete(i, t.tested) != kUnknownValue) {
       known.push_back(i);
     }
   }
@@ -203,7 +210,8 @@ void soften(TreeNode& t, const Names& names, const DataSet& data, const std::vec
     std::vector<Known> k;
     c45::Classifier classifier(names.classCount());
     for (std::size_t i : known) {
-      k.push_back({data.continuous(i, t.tested), classifier.classify(data.row(i), *t.branches[0]) != data.classOf(i),
+      k.push_back({data.continuous(i, t.tested),
+                   classifier.classify(data.row(i), *t.branches[0]) != data.classOf(i),
                    classifier.classify(data.row(i), *t.branches[1]) != data.classOf(i)});
     }
     std::sort(k.begin(), k.end(), [](const Known& x, const Known& y) { return x.value < y.value; });
@@ -267,7 +275,8 @@ TEST(ReferenceDialogue, ConsultOnSoftThresholds) {
 // ---- the composite rule set that consultr -t shows ----------------------
 
 TEST(ReferenceDialogue, ConsultrOnTheReferenceCompositeRules) {
-  const Names names = readNamesFile(std::string(LEARNER_DIALOGUES_DIR) + "/rules-composite-trace/rand.names");
+  const Names names =
+      readNamesFile(std::string(LEARNER_DIALOGUES_DIR) + "/rules-composite-trace/rand.names");
   const std::string text =
       "zemri-rules 1\n"
       "classes 3\n"

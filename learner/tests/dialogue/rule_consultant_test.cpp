@@ -15,8 +15,8 @@ TEST(RuleConsultant, ThresholdProbability) {
     float p;
   };
   const Case cases[] = {
-      {3, 3, 5, false, 1}, {3, 3, 5, true, 0}, {5, 5, 5, false, 1}, {5, 5, 5, true, 0},
-      {6, 6, 5, false, 0}, {6, 6, 5, true, 1}, {4, 8, 5, false, 0.25f}, {4, 8, 5, true, 0.75f},
+      {3, 3, 5, false, 1}, {3, 3, 5, true, 0},  {5, 5, 5, false, 1},     {5, 5, 5, true, 0},
+      {6, 6, 5, false, 0}, {6, 6, 5, true, 1},  {4, 8, 5, false, 0.25f}, {4, 8, 5, true, 0.75f},
       {5, 8, 5, false, 0}, {2, 5, 5, false, 1},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // Saved rule sets read back exactly, and damaged rule files are reported
 // with their line.
+#include "rule_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "input_error.h"
 #include "names_reader.h"
-#include "rule_file.h"
 
 namespace zemri::learner {
 namespace {
@@ -76,15 +77,17 @@ TEST(RuleFile, LayoutIsReadable) {
 TEST(RuleFile, NumbersReadBackBitForBit) {
   const Names names = sampleNames();
   SavedRuleSet set = sampleRules();
-  const float awkward[] = {0.1f,  -0.0f, 1e-40f /* subnormal */, 3.4e38f, -123456.789f,
-                           std::nextafter(1.0f, 0.0f), 7e-8f, 16777217.0f};
+  const float awkward[] = {0.1f,    -0.0f,        1e-40f /* subnormal */,
+                           3.4e38f, -123456.789f, std::nextafter(1.0f, 0.0f),
+                           7e-8f,   16777217.0f};
   for (float cut : awkward) set.rules[0].conditions.push_back(threshold(1, cut, false));
   set.rules[1].error = std::nextafter(0.0f, 1.0f);
   const std::string text = formatRules(set, names);
   const SavedRuleSet back = parseRules(text, "t.rules", names);
   EXPECT_EQ(back, set);
   for (std::size_t k = 0; k < set.rules[0].conditions.size(); ++k) {
-    EXPECT_EQ(std::signbit(back.rules[0].conditions[k].cut), std::signbit(set.rules[0].conditions[k].cut));
+    EXPECT_EQ(std::signbit(back.rules[0].conditions[k].cut),
+              std::signbit(set.rules[0].conditions[k].cut));
   }
   EXPECT_EQ(formatRules(back, names), text);
 
@@ -100,8 +103,7 @@ TEST(RuleFile, CrLfLinesAndBlankLinesRead) {
   const Names names = sampleNames();
   std::string text;
   for (char c : formatRules(sampleRules(), names)) {
-    if (c == '\n') text += "\r\n\r\n";
-    else text += c;
+    text += c == '\n' ? std::string("\r\n\r\n") : std::string(1, c);
   }
   EXPECT_EQ(parseRules(text, "t.rules", names), sampleRules());
 }

@@ -77,8 +77,10 @@ TEST(TreeConsultant, Decisions) {
       {"red: 0.8, green: 0.2", "\tyes  CF = 0.85  [ 0.72 - 0.90 ]\n"},
   };
   for (const Case& c : cases) {
-    const std::string out = dialogue::testing::consultTree(names, *tree, std::string(c.answer) + "\nq\n", false);
-    EXPECT_EQ(out, std::string("\ncolour: \nDecision:\n") + c.decision + "\nRetry, new case or quit [r,n,q]: ")
+    const std::string out =
+        dialogue::testing::consultTree(names, *tree, std::string(c.answer) + "\nq\n", false);
+    EXPECT_EQ(out, std::string("\ncolour: \nDecision:\n") + c.decision +
+                       "\nRetry, new case or quit [r,n,q]: ")
         << c.answer;
   }
 }
