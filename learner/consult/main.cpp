@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   using namespace zemri::learner;
   const dialogue::Interpreter consult{
       "consult", "Zemri+ consult decision tree interpreter",
-      "Classifies cases typed in, with the decision tree in STEM.tree.",
+      "Classifies cases typed in, with the decision tree in STEM.tree.", "the decision tree",
       [](const dialogue::InterpreterOptions& options, dialogue::Console& console) {
         const Names names = dialogue::readInterpreterNames(options.stem);
         const Tree tree = loadTree(options.stem + ".tree", names);

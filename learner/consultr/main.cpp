@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   using namespace zemri::learner;
   const dialogue::Interpreter consultr{
       "consultr", "Zemri+ consultr production rule interpreter",
-      "Classifies cases typed in, with the rule set in STEM.rules.",
+      "Classifies cases typed in, with the rule set in STEM.rules.", "the rules",
       [](const dialogue::InterpreterOptions& options, dialogue::Console& console) {
         const Names names = dialogue::readInterpreterNames(options.stem);
         const SavedRuleSet rules = loadRules(options.stem + ".rules", names);

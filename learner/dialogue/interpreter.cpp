@@ -19,7 +19,7 @@ std::string usage(const Interpreter& interpreter) {
          interpreter.purpose +
          "\n"
          "  -f, --stem STEM   read STEM.names and the saved files of STEM (default DF)\n"
-         "  -t, --trace       print what the decision is made from first\n"
+         "  -t, --trace       print " + interpreter.traced + " first\n"
          "  -v, --verbose     accepted; prints nothing more\n"
          "  -h, --help        this text\n"
          "Answers come one a line from standard input; 'q' after a decision quits.\n";

@@ -33,6 +33,7 @@ struct Interpreter {
   const char* program;  // "consult"
   const char* title;    // the header's text
   const char* purpose;  // one line for the usage text
+  const char* traced;   // what -t prints: "the decision tree"
   std::function<void(const InterpreterOptions&, Console&)> body;
 };
 
