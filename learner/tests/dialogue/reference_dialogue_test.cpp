@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "classifier.h"
 #include "data_reader.h"
 #include "dialogue_fixture.h"
 #include "error_estimate.h"
-#include "pruner.h"
-#include "tree_builder.h"
-#include "working_set.h"
+#include "tree_file.h"
 
 namespace zemri::learner::dialogue {
 namespace {
@@ -260,9 +257,9 @@ void soften(TreeNode& t, const Names& names, const DataSet& data,
 TEST(ReferenceDialogue, ConsultOnSoftThresholds) {
   Names names = readNamesFile(std::string(LEARNER_DIALOGUES_DIR) + "/tree-soft/rand.names");
   const DataSet data = parseData(dialogueFile("tree-soft", "rand.data"), "rand.data", names);
-  c45::WorkingSet cases(data);
-  Tree tree = c45::TreeBuilder(names, cases, c45::BuildOptions{}).build();
-  c45::Pruner(names, cases, 0.25f, false).prune(*tree);
+  // The pruned tree c4.5 grows from these cases without -p: the reference's
+  // own, as the tree-hard dialogue shows.
+  Tree tree = loadTree(std::string(LEARNER_DIALOGUE_FIXTURES_DIR) + "/rand.tree", names);
   std::vector<std::size_t> all(data.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   const std::string input = dialogueFile("tree-soft", "input.txt");
