@@ -12,6 +12,7 @@
 #include "rule_evaluation.h"
 #include "rule_former.h"
 #include "rule_listing.h"
+#include "rule_saving.h"
 #include "rule_selection.h"
 #include "tree_file.h"
 
@@ -75,6 +76,7 @@ void runRuleProgram(const Options& options, std::FILE* out) {
   text += "\n\nEvaluation on training data (" + std::to_string(data.size()) + " items):\n";
   evaluateRuleSet(set, data, names, tests, true, text);
   emit(out, text);
+  saveRules(stem + ".rules", savedRuleSet(set, tests), names);
 
   if (options.testUnseen) {
     const DataSet unseen = readDataFile(stem + ".test", names);

@@ -1,0 +1,13 @@
+// The selected rule set in the form STEM.rules keeps (rule_file.h), for the
+// rule interpreter consultr.
+#pragma once
+
+#include "condition.h"
+#include "rule_file.h"
+#include "rule_selection.h"
+
+namespace zemri::learner::rules {
+
+SavedRuleSet savedRuleSet(const RuleSet& set, const TestTable& tests);
+
+}  // namespace zemri::learner::rules
