@@ -2,7 +2,7 @@
 # Installs from Debian whatever the build, the tests and the window still need.
 set -euo pipefail
 need=(g++ cmake make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-      fonts-dejavu-core)
+      fonts-dejavu-core parallel)
 [ "${ZEMRI_WITH_CLANG:-0}" = 1 ] && need+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${need[@]}"; do
