@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         const Policy policy = ReadPolicyFile(options.policyFile);
         Policy then;
         if (options.thenFile) then = ReadPolicyFile(*options.thenFile);
-        const std::string text = EventFileText(
-            OperatorRun(options.plan, policy, options.thenFile ? &then : nullptr));
+        const std::string text =
+            EventFileText(OperatorRun(options.plan, policy, options.thenFile ? &then : nullptr));
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
             std::fflush(stdout) != 0) {
             std::cerr << "zemri-simulate: cannot write the event file\n";

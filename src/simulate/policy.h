@@ -23,8 +23,7 @@ struct Policy {
 // A line of a policy that cannot be read; line counts from 1.
 class PolicyError : public std::runtime_error {
 public:
-    PolicyError(int line, const std::string& message)
-        : std::runtime_error(message), line_(line) {}
+    PolicyError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
     int line() const { return line_; }
 
 private:

@@ -69,7 +69,7 @@ ParseResult ParseSimulateOptions(const std::vector<std::string>& args) {
         if (arg == "--presses" || arg == "--hands-off-from" || arg == "--drift-at") {
             const auto n = cli::ParseInteger(value, 1, kMaxCount);
             if (!n) return UsageError{arg + ": not a whole number from 1 to 100000000: " + value};
-            (arg == "--presses" ? plan.presses
+            (arg == "--presses"          ? plan.presses
              : arg == "--hands-off-from" ? plan.handsOffFrom
                                          : plan.driftAt) = static_cast<int>(*n);
         } else if (arg == "--clicks-per-press") {

@@ -59,8 +59,8 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
         return outcome;
     }
     if (child == 0)
-        StartInChild(program.c_str(), argv.data(), folder.c_str(), outFile.c_str(),
-                     errFile.c_str(), report[1]);
+        StartInChild(program.c_str(), argv.data(), folder.c_str(), outFile.c_str(), errFile.c_str(),
+                     report[1]);
     close(report[1]);
     int error = 0;
     ssize_t got;

@@ -43,8 +43,9 @@ std::vector<Record> ParseCsv(std::string_view text) {
         } else if (c == ',') {
             record.push_back(std::move(field));
             field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;  // the CR of a CR LF line end
         } else if (c == '\n') {
-            if (!field.empty() && field.back() == '\r') field.pop_back();
             record.push_back(std::move(field));
             field.clear();
             records.push_back(std::move(record));

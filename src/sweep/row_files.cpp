@@ -32,14 +32,14 @@ RowFiles ReadRowFiles(const std::string& dir) {
     if (error) throw SweepError("cannot read the rows in " + dir + ": " + error.message());
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (name.size() < 9 || name.rfind("row-", 0) != 0 ||
-            name.substr(name.size() - 4) != ".csv")
+        if (name.size() < 9 || name.rfind("row-", 0) != 0 || name.substr(name.size() - 4) != ".csv")
             continue;
         const auto place = cli::ParseInteger(name.substr(4, name.size() - 8), 0, 100000000);
         if (!place) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         if (!in) throw SweepError("cannot read " + entry.path().string());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         const std::vector<Record> records = ParseCsv(text);
         if (records.size() != 2)
             throw SweepError(entry.path().string() + " is not one row under a header");

@@ -7,8 +7,8 @@ namespace zemri::sweep {
 std::string ShellWord(const std::string& word) {
     bool safe = !word.empty();
     for (const char c : word)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || std::string("_./=,:+-@%").find(c) !=
-                                                                  std::string::npos))
+        if (!(std::isalnum(static_cast<unsigned char>(c)) ||
+              std::string("_./=,:+-@%").find(c) != std::string::npos))
             safe = false;
     if (safe) return word;
     std::string quoted = "'";

@@ -13,12 +13,24 @@ namespace zemri::sweep {
 
 namespace {
 
-const char* const kFigureColumns[] = {
-    "status",           "message",          "presses",          "events",
-    "learning_runs",    "embryonic_created", "embryonic_discarded", "active_created",
-    "active_discarded", "embryonic_left",   "active_left",      "coverage",
-    "agreement",        "hands_off",        "coverage_50",      "agreement_50",
-    "hands_off_50",     "hands_off_from"};
+const char* const kFigureColumns[] = {"status",
+                                      "message",
+                                      "presses",
+                                      "events",
+                                      "learning_runs",
+                                      "embryonic_created",
+                                      "embryonic_discarded",
+                                      "active_created",
+                                      "active_discarded",
+                                      "embryonic_left",
+                                      "active_left",
+                                      "coverage",
+                                      "agreement",
+                                      "hands_off",
+                                      "coverage_50",
+                                      "agreement_50",
+                                      "hands_off_50",
+                                      "hands_off_from"};
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -98,8 +110,8 @@ void ReadMetrics(const std::filesystem::path& file, Figures& figures) {
     figures.fields["presses"] = std::to_string(records.size() - 1);
     figures.fields["learning_runs"] = std::to_string(learning);
     if (records.size() > 1)
-        for (const char* column : {"coverage", "agreement", "hands_off", "coverage_50",
-                                   "agreement_50", "hands_off_50"})
+        for (const char* column :
+             {"coverage", "agreement", "hands_off", "coverage_50", "agreement_50", "hands_off_50"})
             figures.fields[column] = field(records.back(), column);
     figures.fields["hands_off_from"] = HandsOffFrom(handsOff);
 }
@@ -120,7 +132,8 @@ void ReadDump(const std::filesystem::path& dump, const simulate::Policy* policy,
         {"ActiveDiscarded=", "active_discarded"}};
     for (const Text& line : state->Lines())
         for (const auto& [key, column] : counters)
-            if (line.rfind(key, 0) == 0) figures.fields[column] = line.substr(std::string(key).size());
+            if (line.rfind(key, 0) == 0)
+                figures.fields[column] = line.substr(std::string(key).size());
     figures.fields["events"] = std::to_string(events->Count());
     figures.fields["embryonic_left"] = std::to_string(embryonic->Count());
     figures.fields["active_left"] = std::to_string(active->Count());

@@ -40,13 +40,14 @@ namespace {
 std::optional<UsageError> AddAxis(const std::string& option, const std::string& value,
                                   std::vector<SettingAxis>& axes) {
     const size_t equals = value.find('=');
-    if (equals == std::string::npos) return UsageError{option + " needs L=" +
-                                                       (option == "--grid" ? "V1,V2,..." : "TEXT")};
+    if (equals == std::string::npos)
+        return UsageError{option + " needs L=" + (option == "--grid" ? "V1,V2,..." : "TEXT")};
     SettingAxis axis;
     axis.letter = value.substr(0, equals);
     if (!IsSettingLetter(axis.letter)) return UsageError{option + ": no setting " + axis.letter};
     for (const SettingAxis& other : axes)
-        if (other.letter == axis.letter) return UsageError{"setting " + axis.letter + " given twice"};
+        if (other.letter == axis.letter)
+            return UsageError{"setting " + axis.letter + " given twice"};
     const std::string text = value.substr(equals + 1);
     if (option == "--set") {
         axis.values.push_back(text);
@@ -89,7 +90,7 @@ ParseResult ParseSweepOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--help" || arg == "-h") return HelpWanted{};
         static const std::set<std::string> kValued = {
-            "--grid", "--set",   "--policy",  "--jobs",       "--out",   "--keep",
+            "--grid",  "--set",     "--policy",  "--jobs",       "--out",  "--keep",
             "--batch", "--timeout", "--results", "--row-number", "--merge"};
         const bool valued = kValued.count(arg) > 0;
         if (!valued && arg != "--trace" && arg != "--print-commands")

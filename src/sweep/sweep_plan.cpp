@@ -24,9 +24,8 @@ bool IsSettingLetter(const std::string& letter) { return LetterRank(letter) < 9;
 std::vector<std::string> PlanLetters(const std::vector<SettingAxis>& axes) {
     std::vector<std::string> letters;
     for (const SettingAxis& axis : axes) letters.push_back(axis.letter);
-    std::stable_sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) {
-        return LetterRank(a) < LetterRank(b);
-    });
+    std::stable_sort(letters.begin(), letters.end(),
+                     [](const auto& a, const auto& b) { return LetterRank(a) < LetterRank(b); });
     return letters;
 }
 

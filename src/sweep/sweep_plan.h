@@ -18,8 +18,8 @@ struct SettingAxis {
 };
 
 struct SweepRun {
-    int index = 0;      // place in the plan, 0 up
-    std::string file;   // the event file as given
+    int index = 0;     // place in the plan, 0 up
+    std::string file;  // the event file as given
     // (letter, text) for every letter of the plan, in the panel's order.
     std::vector<std::pair<std::string, std::string>> settings;
 };

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,8 +59,8 @@ std::string Describe(const SweepRun& run, const Record& row, size_t statusColumn
 }
 
 std::string BatchProgram(const SweepOptions& options, const SweepContext& context) {
-    const std::string program = options.batch ? *options.batch
-                                              : (fs::path(context.programFolder) / "zemri-batch").string();
+    const std::string program =
+        options.batch ? *options.batch : (fs::path(context.programFolder) / "zemri-batch").string();
     std::error_code error;
     if (!fs::is_regular_file(program, error) || access(program.c_str(), X_OK) != 0)
         throw SweepError("no batch program " + program +
@@ -121,8 +121,8 @@ private:
 };
 
 std::vector<std::string> BatchArguments(const SweepOptions& options, const SweepRun& run) {
-    std::vector<std::string> args{"zemri-batch", "--no-report", "--dump", kDumpFolder,
-                                  "--metrics", kMetricsFile};
+    std::vector<std::string> args{"zemri-batch", "--no-report", "--dump",
+                                  kDumpFolder,   "--metrics",   kMetricsFile};
     if (options.trace) args.insert(args.end(), {"--trace", "--trace-log", kTraceFile});
     for (const auto& [letter, value] : run.settings)
         args.insert(args.end(), {"--set", letter + "=" + value});
@@ -167,8 +167,8 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
         }
     };
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const size_t jobs = std::min(pending.size(),
-                                 static_cast<size_t>(options.jobs > 0 ? options.jobs : cores));
+    const size_t jobs =
+        std::min(pending.size(), static_cast<size_t>(options.jobs > 0 ? options.jobs : cores));
     std::vector<std::thread> workers;
     for (size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();

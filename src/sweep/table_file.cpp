@@ -55,12 +55,13 @@ TableFile::TableFile(std::string path, Record header)
             throw SweepError("cannot write " + path_ + ": it is a folder");
         std::ifstream in(path_, std::ios::binary);
         if (!in) throw SweepError("cannot read " + path_ + ": " + Why());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         std::vector<Record> records = ParseCsv(text);
         if (!records.empty() && records[0] != header_)
             throw SweepError(path_ + " has other columns than this sweep: " +
-                             CsvLine(records[0]).substr(0, 200) + "expected: " +
-                             HeaderText(header_));
+                             CsvLine(records[0]).substr(0, 200) +
+                             "expected: " + HeaderText(header_));
         for (size_t r = 1; r < records.size(); ++r)
             if (!IsBlank(records[r])) existing_.push_back(std::move(records[r]));
         const bool cutShort = !text.empty() && text.back() != '\n';

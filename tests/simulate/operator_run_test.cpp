@@ -1,12 +1,13 @@
 // The simulated operator: the file's shape, the policy followed at each press,
 // the noise share within its binomial bounds, hands off, drift, the seed.
+#include "simulate/operator_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
 #include "plant/plant.h"
-#include "simulate/operator_run.h"
 #include "simulate/policy.h"
 
 namespace zemri::simulate {

@@ -1,9 +1,10 @@
 // The policy reader: rules and the default read from the plant's captions,
 // the first holding rule decides, bad lines rejected with their number.
+#include "simulate/policy.h"
+
 #include <gtest/gtest.h>
 
 #include "plant/plant.h"
-#include "simulate/policy.h"
 
 namespace zemri::simulate {
 namespace {
@@ -34,10 +35,10 @@ TEST(PolicyTest, FirstHoldingRuleDecidesAndTheLastLineIsTheDefault) {
         std::vector<int> selection;
         int action;
     } cases[] = {
-        {Selection({{"Sensor_1", "A"}, {"Sensor_3", "C"}}), 1},              // first rule
-        {Selection({{"Sensor_1", "A"}, {"Sensor_6", "E"}}), 2},              // second before third
-        {Selection({{"Sensor_1", "C"}, {"Sensor_6", "E"}}), 0},              // third
-        {Selection({{"Sensor_1", "C"}, {"Sensor_3", "C"}}), 0},              // default
+        {Selection({{"Sensor_1", "A"}, {"Sensor_3", "C"}}), 1},  // first rule
+        {Selection({{"Sensor_1", "A"}, {"Sensor_6", "E"}}), 2},  // second before third
+        {Selection({{"Sensor_1", "C"}, {"Sensor_6", "E"}}), 0},  // third
+        {Selection({{"Sensor_1", "C"}, {"Sensor_3", "C"}}), 0},  // default
     };
     for (const Case& c : cases) EXPECT_EQ(Decide(policy, c.selection), c.action);
 

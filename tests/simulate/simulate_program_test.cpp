@@ -1,6 +1,5 @@
 // zemri-simulate as the users run it: options, usage, exit status, messages.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -60,8 +59,8 @@ TEST_F(SimulateProgramTest, WritesTheEventFileAndRejectsBadInput) {
     const std::string bad = Write("bad.txt", "Sensor_1=A -> B_\nSensor_1=Q -> C_\n-> A_\n");
     const Result badPolicy = RunProgram(bad);
     EXPECT_EQ(badPolicy.status, 1);
-    EXPECT_EQ(badPolicy.out, "zemri-simulate: " + (dir / "bad.txt").string() +
-                                 ":2: Sensor_1 has no value 'Q'\n");
+    EXPECT_EQ(badPolicy.out,
+              "zemri-simulate: " + (dir / "bad.txt").string() + ":2: Sensor_1 has no value 'Q'\n");
     const Result missing = RunProgram("'" + (dir / "none.txt").string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("cannot read"), std::string::npos);
@@ -94,8 +93,7 @@ TEST(SimulateOptionsTest, BadOptionsAreUsageErrors) {
     };
     for (const auto& args : cases) {
         const ParseResult result = ParseSimulateOptions(args);
-        EXPECT_TRUE(std::holds_alternative<UsageError>(result))
-            << ::testing::PrintToString(args);
+        EXPECT_TRUE(std::holds_alternative<UsageError>(result)) << ::testing::PrintToString(args);
     }
     const auto good = ParseSimulateOptions({"--clicks-per-press", "0-2", "--noise", ".25",
                                             "--drift-at", "5", "--then", "q", "--seed", "0", "p"});

@@ -7,7 +7,9 @@
 // - EmbryonicCreated = Z, ActiveCreated = W (0 when not set);
 // - hands_off_50 is 1.0000 from press 3 on;
 // - "Regras Ativas" is the file EVENTFILE.rules when there is one;
-// - a file holding the line "fail" fails as a setting that is not a number;
+// - a file holding the line "fail" fails as a setting that is not a number,
+//   one holding "slow" takes a minute;
+// - each run adds "FILENAME Z W" to runs.log beside the event file;
 // - a run sleeps a few hundredths of a second depending on Z, so runs end
 //   out of order when several go at once.
 #include <string>
@@ -28,7 +30,9 @@ while [ $# -gt 0 ]; do
     *) file=$1; shift ;;
   esac
 done
+echo "$(basename "$file") $z $w" >> "$(dirname "$file")/runs.log"
 sleep "0.0$(( (z * 37) % 10 ))"
+grep -q '^slow' "$file" && sleep 60
 [ -n "$tracelog" ] && echo trace > "$tracelog"
 presses=$(grep -c ';Ex' "$file")
 lines=$(wc -l < "$file")
