@@ -37,7 +37,8 @@ namespace {
 
 ChildOutcome RunChild(const std::string& program, const std::vector<std::string>& args,
                       const std::string& folder, const std::string& outFile,
-                      const std::string& errFile, int timeoutSeconds) {
+                      const std::string& errFile, int timeoutSeconds,
+                      const std::atomic<bool>* cancel) {
     ChildOutcome outcome;
     std::vector<std::string> words = args;
     std::vector<char*> argv;
@@ -75,6 +76,10 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) break;
         if (done < 0 && errno != EINTR) break;
+        if (cancel && *cancel && !outcome.cancelled) {
+            kill(child, SIGTERM);
+            outcome.cancelled = true;
+        }
         if (timeoutSeconds > 0 && std::chrono::steady_clock::now() >= deadline) {
             kill(child, SIGKILL);
             while (waitpid(child, &status, 0) < 0 && errno == EINTR) {

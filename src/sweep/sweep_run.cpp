@@ -1,5 +1,6 @@
 #include "sweep/sweep_run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,42 @@ namespace zemri::sweep {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Set when the user interrupts the sweep (Ctrl-C, or a TERM signal): no run
+// starts any more, and the rows of runs that end from then on are not kept,
+// since the interruption reached their batch tool too.
+std::atomic<bool> interrupted{false};
+
+extern "C" void Interrupt(int) { interrupted = true; }
+
+// Catches SIGINT and SIGTERM while it lives.
+class InterruptGuard {
+public:
+    InterruptGuard() {
+        struct sigaction action {};
+        action.sa_handler = Interrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+        // A closed standard error must not end the sweep before the table
+        // is put in order.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &oldPipe_);
+    }
+    ~InterruptGuard() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGPIPE, &oldPipe_, nullptr);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+private:
+    struct sigaction oldInt_ {
+    }, oldTerm_{}, oldPipe_{};
+};
 
 std::string Sanitized(const std::string& text) {
     std::string name;
@@ -142,7 +179,7 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
     std::mutex lock;
     std::optional<SweepError> failure;
     const auto work = [&] {
-        while (!stop) {
+        while (!stop && !interrupted) {
             const size_t i = next++;
             if (i >= pending.size()) return;
             const SweepRun& run = pending[i];
@@ -151,12 +188,12 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
                 const ChildOutcome outcome =
                     RunChild(program, BatchArguments(options, run), folder.string(),
                              (folder / kReportFile).string(), (folder / kErrorsFile).string(),
-                             options.timeout);
+                             options.timeout, &interrupted);
                 const Record row =
                     RunRow(run, outcome, program, folder.string(), options.timeout, policy);
                 folders.Done(folder);
                 const std::lock_guard<std::mutex> guard(lock);
-                if (stop) return;
+                if (stop || interrupted) return;
                 sink(run, row);
                 progress.RunDone(Describe(run, row, statusColumn));
             } catch (const std::exception& error) {
@@ -246,6 +283,7 @@ int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostr
         for (const SweepRun& run : plan)
             if (!done.count(run.index)) pending.push_back(run);
 
+        InterruptGuard guard;
         RunFolders folders(options.keep);
         Progress progress(errors, context.errorsIsTerminal, static_cast<int>(pending.size()));
         std::vector<std::pair<int, Record>> rows;
@@ -269,6 +307,11 @@ int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostr
             table->Rewrite(ArrangeRows(existing, rows, places, keyColumns));
         }
         if (failure) throw *failure;
+        if (interrupted) {
+            errors << "zemri-sweep: interrupted after " << rows.size() << " of " << pending.size()
+                   << " runs; the same command resumes the sweep\n";
+            return 130;
+        }
         if (pending.empty())
             errors << "zemri-sweep: nothing to run: every run has its row already\n";
         return 0;

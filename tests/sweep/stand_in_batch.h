@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
 done
 echo "$(basename "$file") $z $w" >> "$(dirname "$file")/runs.log"
 sleep "0.0$(( (z * 37) % 10 ))"
-grep -q '^slow' "$file" && sleep 60
+grep -q '^slow' "$file" && exec sleep 60
 [ -n "$tracelog" ] && echo trace > "$tracelog"
 presses=$(grep -c ';Ex' "$file")
 lines=$(wc -l < "$file")

@@ -58,9 +58,9 @@ protected:
         WriteBytes(Work(name), text);
     }
 
-    // Runs program with args in the folder "work"; standard output and error
-    // go to files beside it.
-    Outcome RunProgram(const std::string& program, const std::vector<std::string>& args) {
+    // Starts program with args in the folder "work"; standard output and
+    // error go to files beside it. Returns its process id, or -1.
+    pid_t StartProgram(const std::string& program, const std::vector<std::string>& args) {
         const std::string out = (folder / "stdout").string();
         const std::string err = (folder / "stderr").string();
         posix_spawn_file_actions_t actions;
@@ -82,14 +82,21 @@ protected:
             posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
         std::filesystem::current_path(previous);
         posix_spawn_file_actions_destroy(&actions);
+        return spawned == 0 ? child : -1;
+    }
+    // Waits for a program StartProgram started and collects what it printed.
+    Outcome FinishProgram(pid_t child) {
         Outcome outcome;
-        if (spawned != 0) return outcome;
+        if (child < 0) return outcome;
         int status = 0;
         waitpid(child, &status, 0);
         outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        outcome.out = ReadBytes(out);
-        outcome.err = ReadBytes(err);
+        outcome.out = ReadBytes(folder / "stdout");
+        outcome.err = ReadBytes(folder / "stderr");
         return outcome;
+    }
+    Outcome RunProgram(const std::string& program, const std::vector<std::string>& args) {
+        return FinishProgram(StartProgram(program, args));
     }
     Outcome Sweep(const std::vector<std::string>& args) { return RunProgram(sweep.string(), args); }
 

@@ -2,6 +2,7 @@
 // over two files, the order whatever --jobs, resume, the distributed run with
 // GNU parallel and its merge, kept folders, and bad input.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -259,6 +260,25 @@ TEST_F(SweepProgramTest, ARunThatHangsIsStoppedAndBecomesARow) {
     EXPECT_EQ(table[1][1], "124");
     EXPECT_EQ(table[1][2], "stopped after 1 seconds (--timeout)");
     EXPECT_EQ(table[2][1], "0");
+}
+
+TEST_F(SweepProgramTest, InterruptedSweepKeepsTheFinishedRowsOnly) {
+    EventFile("slow.csv", 1, "slow\r\n");
+    const pid_t sweeping =
+        StartProgram(sweep.string(), {"--jobs", "1", "--out", "t.csv", "one.csv", "slow.csv"});
+    ASSERT_GT(sweeping, 0);
+    // Wait (at most a minute) until the slow run has started, then interrupt.
+    for (int wait = 0; wait < 600; ++wait) {
+        if (ReadBytes(Work("runs.log")).find("slow.csv") != std::string::npos) break;
+        usleep(100000);
+    }
+    kill(sweeping, SIGINT);
+    const Outcome outcome = FinishProgram(sweeping);
+    EXPECT_EQ(outcome.status, 130);
+    EXPECT_NE(outcome.err.find("interrupted after 1 of 2 runs"), std::string::npos) << outcome.err;
+    const auto table = Table("t.csv");
+    ASSERT_EQ(table.size(), 2u) << "the interrupted run left no row";
+    EXPECT_EQ(table[1][0], "one.csv");
 }
 
 TEST_F(SweepProgramTest, RecoveryColumnWithAPolicy) {
