@@ -43,6 +43,7 @@ int ParseAction(const Plant& plant, std::string_view action, int line) {
 }  // namespace
 
 Policy ParsePolicy(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
     const Plant plant;
     Policy policy;
     bool fallbackSeen = false;

@@ -30,8 +30,8 @@ private:
     int line_;
 };
 
-// Blank lines and lines beginning with "#" are skipped; a CR before the LF is
-// dropped. Blanks around the pieces are allowed. Throws PolicyError.
+// Blank lines and lines beginning with "#" are skipped; a CR before the LF and
+// a UTF-8 byte order mark at the start are dropped. Blanks around the pieces are allowed. Throws PolicyError.
 Policy ParsePolicy(std::string_view text);
 
 // Reads and parses a policy file. Throws std::runtime_error with the message

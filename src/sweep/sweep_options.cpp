@@ -139,6 +139,10 @@ ParseResult ParseSweepOptions(const std::vector<std::string>& args) {
         return options;
     }
     if (options.files.empty()) return UsageError{"no EVENTFILE given"};
+    for (size_t i = 0; i < options.files.size(); ++i)
+        if (std::find(options.files.begin(), options.files.begin() + static_cast<long>(i),
+                      options.files[i]) != options.files.begin() + static_cast<long>(i))
+            return UsageError{"EVENTFILE " + options.files[i] + " given twice"};
     if (printCommands) {
         options.mode = SweepMode::PrintCommands;
         if (!options.results) return UsageError{"--print-commands needs --results DIR"};

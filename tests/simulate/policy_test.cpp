@@ -43,6 +43,8 @@ TEST(PolicyTest, FirstHoldingRuleDecidesAndTheLastLineIsTheDefault) {
     for (const Case& c : cases) EXPECT_EQ(Decide(policy, c.selection), c.action);
 
     EXPECT_EQ(Decide(ParsePolicy("-> C_"), Selection({})), 2) << "a default alone, no line end";
+    EXPECT_EQ(ParsePolicy("\xEF\xBB\xBFSensor_2=C -> B_\n-> A_\n").rules.size(), 1u)
+        << "a byte order mark";
 }
 
 TEST(PolicyTest, BadLinesAreRejectedWithTheirNumber) {

@@ -58,6 +58,7 @@ TEST(SweepOptionsTest, BadSettingsAndModesAreUsageErrors) {
         {"--merge", "r"},  // no table
         {"--merge", "r", "--out", "t.csv", "a.csv"},
         {"--bogus", "--out", "t.csv", "a.csv"},
+        {"--out", "t.csv", "a.csv", "b.csv", "a.csv"},  // a file twice
         {"--out"},
     };
     for (const auto& args : bad)

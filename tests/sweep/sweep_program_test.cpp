@@ -182,6 +182,11 @@ TEST_F(SweepProgramTest, DistributedRunWithGnuParallelMergesIntoTheLocalTable) {
     ASSERT_EQ(merged.status, 0) << merged.err;
     EXPECT_EQ(TableWithoutSeconds("merged.csv"), TableWithoutSeconds("local.csv"));
 
+    // A command whose row is there already runs nothing.
+    const std::string log = ReadBytes(Work("runs.log"));
+    EXPECT_EQ(RunProgram("sh", {"-c", commands[4]}).status, 0);
+    EXPECT_EQ(ReadBytes(Work("runs.log")), log);
+
     // Merging again into the table keeps what it holds and adds nothing twice.
     const std::string before = ReadBytes(Work("merged.csv"));
     ASSERT_EQ(Sweep({"--merge", "rows", "--out", "merged.csv"}).status, 0);
