@@ -240,6 +240,9 @@ int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostr
             plan[0].index = *options.rowNumber;
         }
         if (options.mode == SweepMode::PrintCommands) {
+            // The machines that run the commands see the same files.
+            if (options.policyFile) simulate::ReadPolicyFile(*options.policyFile);
+            CheckEventFiles(options.files);
             const std::string cwd = fs::current_path().string();
             for (const SweepRun& run : plan)
                 out << RunCommand(options, run, context.sweepProgram, cwd) << "\n";
