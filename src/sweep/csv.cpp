@@ -22,7 +22,8 @@ std::string CsvLine(const Record& record) {
     return line;
 }
 
-std::vector<Record> ParseCsv(std::string_view text) {
+std::vector<Record> ParseCsv(std::string_view text, size_t* complete) {
+    if (complete) *complete = 0;
     std::vector<Record> records;
     Record record;
     std::string field;
@@ -50,6 +51,7 @@ std::vector<Record> ParseCsv(std::string_view text) {
             field.clear();
             records.push_back(std::move(record));
             record.clear();
+            if (complete) *complete = i + 1;
         } else {
             field += c;
         }

@@ -15,7 +15,8 @@ std::string CsvLine(const Record& record);
 
 // Every complete record of text. A last line without its LF is left out, so a
 // record cut short by a stop is not read as a whole one; a CR before the LF
-// is dropped.
-std::vector<Record> ParseCsv(std::string_view text);
+// is dropped. complete, when given, receives the length of text up to the end
+// of the last complete record.
+std::vector<Record> ParseCsv(std::string_view text, size_t* complete = nullptr);
 
 }  // namespace zemri::sweep

@@ -57,22 +57,23 @@ TableFile::TableFile(std::string path, Record header)
         if (!in) throw SweepError("cannot read " + path_ + ": " + Why());
         const std::string text((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-        std::vector<Record> records = ParseCsv(text);
+        size_t complete = 0;
+        std::vector<Record> records = ParseCsv(text, &complete);
         if (!records.empty() && records[0] != header_)
             throw SweepError(path_ + " has other columns than this sweep: " +
                              CsvLine(records[0]).substr(0, 200) +
                              "expected: " + HeaderText(header_));
         for (size_t r = 1; r < records.size(); ++r)
             if (!IsBlank(records[r])) existing_.push_back(std::move(records[r]));
-        const bool cutShort = !text.empty() && text.back() != '\n';
         const int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (fd < 0) throw SweepError("cannot write " + path_ + ": " + Why());
         close(fd);
         CheckFolderWritable(path_);
-        // A last line cut short by a stop is no row: the next write starts a
-        // fresh line, and the rewrite at the end drops it.
-        if (cutShort) Append({});
-        if (text.empty()) Rewrite({});
+        // A last record cut short by a stop is no row: it goes, so that the
+        // next row starts on a line of its own.
+        if (complete < text.size() && truncate(path_.c_str(), static_cast<off_t>(complete)) != 0)
+            throw SweepError("cannot write " + path_ + ": " + Why());
+        if (records.empty()) Rewrite({});
         return;
     }
     const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -91,7 +92,7 @@ void TableFile::Append(const Record& row) {
     const int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) throw SweepError("cannot write " + path_ + ": " + Why());
     try {
-        WriteAll(fd, row.empty() ? std::string("\n") : CsvLine(row), path_);
+        WriteAll(fd, CsvLine(row), path_);
     } catch (...) {
         close(fd);
         throw;
