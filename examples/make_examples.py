@@ -1,75 +1,52 @@
 #!/usr/bin/env python3
-"""Writes the example event files of this folder.
+"""Writes the example event files of this folder with zemri-simulate.
 
-Each file is the recorded run of an operator who sets the plant's sensors
-(one to three sensor clicks), clicks the actuator value a fixed policy asks
-for, and presses the execute button:
+Both files are runs of a simulated operator who follows the policy in
+operator-policy.txt (the traffic light follows Sensor_1: A -> red A_,
+B -> yellow B_, C -> green C_), with one to three sensor clicks at random
+before each press:
 
-    Sensor_1 = A  -> A_  (red)
-    Sensor_1 = B  -> B_  (yellow)
-    Sensor_1 = C  -> C_  (green)
+operator-policy.csv  240 presses; from press 161 on the operator keeps hands
+                     off the actuator: by then the learned rules are active
+                     and set it themselves at every Sensor_1 click, and each
+                     press confirms them.
+operator-noise.csv   240 presses, one press in eight (at random) with a wrong
+                     actuator value: active rules are contradicted, demoted
+                     and learned again.
 
-operator-policy.csv  follows the policy at every press for 160 presses,
-                     then keeps hands off the actuator for 80 more: by
-                     then the learned rules are active and set the
-                     actuator themselves at every Sensor_1 click, and
-                     each press confirms them.
-operator-noise.csv   follows the policy at every press but presses a wrong
-                     actuator value at one press in eight: active rules
-                     are contradicted, demoted and learned again.
+The seeds are fixed, so running it again gives the same files:
 
-A sensor click always changes the sensor's value. The actuator click is
-written before every press, because once rules drive the actuator the
-operator cannot know from the file alone what a rule has selected: when the
-value is already selected, the replayed click changes nothing (the window
-would not have recorded it; replaying it does the same). The files are event files as "Salvar eventos" writes them: one
-event per line, group ";" value, CR LF, Windows-1252 (plain ASCII here).
-The generator uses a fixed seed, so running it again gives the same files:
+    python3 examples/make_examples.py [path/to/zemri-simulate]
 
-    python3 examples/make_examples.py
+The program is looked for at the given path, then in build/bin of this tree.
 """
 import os
-import random
+import subprocess
+import sys
 
-SENSORS = {
-    "Sensor_1": "ABC",
-    "Sensor_2": "ABC",
-    "Sensor_3": "ABC",
-    "Sensor_4": "ABC",
-    "Sensor_5": "ABCD",
-    "Sensor_6": "ABCDE",
+HERE = os.path.dirname(os.path.abspath(__file__))
+POLICY = os.path.join(HERE, "operator-policy.txt")
+
+EXAMPLES = {
+    "operator-policy.csv": ["--presses", "240", "--hands-off-from", "161", "--seed", "7"],
+    "operator-noise.csv": ["--presses", "240", "--noise", "0.125", "--seed", "11"],
 }
 
 
-def policy(plant):
-    return plant["Sensor_1"] + "_"
+def simulator():
+    if len(sys.argv) > 1:
+        return sys.argv[1]
+    return os.path.join(HERE, "..", "build", "bin", "zemri-simulate")
 
 
-def run(seed, presses, wrong_every, hands_off_after=None):
-    rng = random.Random(seed)
-    plant = {name: "B" for name in SENSORS}
-    lines = ["Atuador;A_"]  # the first event of the window's event sequence
-    for press in range(1, presses + 1):
-        for _ in range(rng.randint(1, 3)):
-            name = rng.choice(list(SENSORS))
-            value = rng.choice([v for v in SENSORS[name] if v != plant[name]])
-            plant[name] = value
-            lines.append(f"{name};{value}")
-        wanted = policy(plant)
-        if wrong_every and press % wrong_every == 0:
-            wanted = rng.choice([v for v in ("A_", "B_", "C_") if v != wanted])
-        if hands_off_after is None or press <= hands_off_after:
-            lines.append(f"Atuador;{wanted}")
-        lines.append("Atuador;Ex")
-    return lines
-
-
-def write(name, lines):
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
-    with open(path, "wb") as out:
-        out.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
+def main():
+    program = simulator()
+    if not os.access(program, os.X_OK):
+        sys.exit(f"make_examples.py: no zemri-simulate at {program}; build first (make)")
+    for name, options in EXAMPLES.items():
+        with open(os.path.join(HERE, name), "wb") as out:
+            subprocess.run([program, *options, POLICY], stdout=out, check=True)
 
 
 if __name__ == "__main__":
-    write("operator-policy.csv", run(seed=7, presses=240, wrong_every=0, hands_off_after=160))
-    write("operator-noise.csv", run(seed=11, presses=240, wrong_every=8))
+    main()

@@ -1,0 +1,41 @@
+// zemri-simulate [OPTIONS] POLICY: writes the event file of a simulated
+// operator who follows POLICY to standard output.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "simulate/operator_run.h"
+#include "simulate/policy.h"
+#include "simulate/simulate_options.h"
+
+int main(int argc, char** argv) {
+    using namespace zemri::simulate;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseSimulateOptions(args);
+    if (std::holds_alternative<HelpWanted>(parsed)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "zemri-simulate: " << usage->message << "\n" << kUsage;
+        return 2;
+    }
+    const auto& options = std::get<SimulateOptions>(parsed);
+    try {
+        const Policy policy = ReadPolicyFile(options.policyFile);
+        Policy then;
+        if (options.thenFile) then = ReadPolicyFile(*options.thenFile);
+        const std::string text =
+            EventFileText(OperatorRun(options.plan, policy, options.thenFile ? &then : nullptr));
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            std::cerr << "zemri-simulate: cannot write the event file\n";
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "zemri-simulate: " << failure.what() << "\n";
+        return 1;
+    }
+}

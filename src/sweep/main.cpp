@@ -1,0 +1,34 @@
+// zemri-sweep [OPTIONS] EVENTFILE...: replays event files under every
+// combination of settings with zemri-batch and writes one table.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "batch/program_folder.h"
+#include "sweep/sweep_options.h"
+#include "sweep/sweep_run.h"
+
+int main(int argc, char** argv) {
+    using namespace zemri::sweep;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseSweepOptions(args);
+    if (std::holds_alternative<HelpWanted>(parsed)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "zemri-sweep: " << usage->message << "\n" << kUsage;
+        return 2;
+    }
+    SweepContext context;
+    context.programFolder = zemri::batch::ProgramFolder();
+    std::error_code error;
+    context.sweepProgram = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error) context.sweepProgram = argv[0];
+    context.errorsIsTerminal = isatty(2) == 1;
+    return RunSweep(std::get<SweepOptions>(parsed), context, std::cout, std::cerr);
+}

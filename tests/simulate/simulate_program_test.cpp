@@ -1,0 +1,110 @@
+// zemri-simulate as the users run it: options, usage, exit status, messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "simulate/simulate_options.h"
+
+namespace zemri::simulate {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+// Runs the program through the shell with its standard error on standard output.
+Result RunProgram(const std::string& arguments) {
+    const std::string command =
+        std::string("'") + ZEMRI_SIMULATE_PROGRAM + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class SimulateProgramTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zemri-sim-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return "'" + (dir / name).string() + "'";
+    }
+};
+
+TEST_F(SimulateProgramTest, WritesTheEventFileAndRejectsBadInput) {
+    const std::string policy = Write("p.txt", "Sensor_1=A -> B_\n-> A_\n");
+    const std::string options = "--presses 3 --seed 4 --noise 0.5 --clicks-per-press 2 ";
+    const Result ok = RunProgram(options + policy);
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_EQ(ok.out.rfind("Atuador;A_\r\n", 0), 0u);
+    EXPECT_EQ(ok.out.size() - ok.out.rfind("Atuador;Ex\r\n"), 12u);
+    EXPECT_EQ(RunProgram(options + policy).out, ok.out) << "the same seed, the same file";
+
+    const std::string bad = Write("bad.txt", "Sensor_1=A -> B_\nSensor_1=Q -> C_\n-> A_\n");
+    const Result badPolicy = RunProgram(bad);
+    EXPECT_EQ(badPolicy.status, 1);
+    EXPECT_EQ(badPolicy.out,
+              "zemri-simulate: " + (dir / "bad.txt").string() + ":2: Sensor_1 has no value 'Q'\n");
+    const Result missing = RunProgram("'" + (dir / "none.txt").string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("cannot read"), std::string::npos);
+    const Result badThen = RunProgram("--drift-at 2 --then " + bad + " " + policy);
+    EXPECT_EQ(badThen.status, 1) << "the second policy is read too";
+
+    const Result help = RunProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, kUsage);
+}
+
+TEST(SimulateOptionsTest, BadOptionsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"a", "b"},
+        {"--presses", "0", "p"},
+        {"--presses", "ten", "p"},
+        {"--presses", "5x", "p"},
+        {"--noise", "1.5", "p"},
+        {"--noise", "-0.1", "p"},
+        {"--noise", "abc", "p"},
+        {"--clicks-per-press", "3-1", "p"},
+        {"--clicks-per-press", "-", "p"},
+        {"--seed", "-1", "p"},
+        {"--drift-at", "10", "p"},
+        {"--then", "q", "p"},
+        {"--presses", "5", "--presses", "6", "p"},
+        {"--presses"},
+        {"--bogus", "p"},
+    };
+    for (const auto& args : cases) {
+        const ParseResult result = ParseSimulateOptions(args);
+        EXPECT_TRUE(std::holds_alternative<UsageError>(result)) << ::testing::PrintToString(args);
+    }
+    const auto good = ParseSimulateOptions({"--clicks-per-press", "0-2", "--noise", ".25",
+                                            "--drift-at", "5", "--then", "q", "--seed", "0", "p"});
+    ASSERT_TRUE(std::holds_alternative<SimulateOptions>(good));
+    const auto& options = std::get<SimulateOptions>(good);
+    EXPECT_EQ(options.plan.clicksMin, 0);
+    EXPECT_EQ(options.plan.clicksMax, 2);
+    EXPECT_DOUBLE_EQ(options.plan.noise, 0.25);
+    EXPECT_EQ(options.thenFile, "q");
+    EXPECT_EQ(options.policyFile, "p");
+}
+
+}  // namespace
+}  // namespace zemri::simulate
