@@ -11,7 +11,10 @@ int TestTable::find(const TreeNode& node) {
   t.kind = node.kind;
   t.attribute = node.tested;
   if (node.kind == NodeKind::Threshold) t.cut = node.cut;
-  if (node.kind == NodeKind::Subset) t.subsets = node.subsets;
+  if (node.kind == NodeKind::Subset) {
+    t.subsets = node.subsets;
+    t.node = &node;
+  }
   for (std::size_t k = 0; k < tests_.size(); ++k) {
     if (tests_[k] == t) return static_cast<int>(k);
   }

@@ -68,7 +68,8 @@ void runRuleProgram(const Options& options, std::FILE* out) {
 
   const CodingCost cost(names, data, tests, options.redundancy);
   const RuleSelector selector(data, names.classCount(), cost);
-  RuleSet set = selector.select(std::move(formed));
+  RandomStream random;
+  RuleSet set = selector.select(std::move(formed), random);
 
   text += "\nFinal rules from tree 0:\n";
   text += formatRuleSet(set, tests, names);

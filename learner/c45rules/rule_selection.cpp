@@ -14,7 +14,7 @@ RuleSelector::RuleSelector(const DataSet& data, int classCount, const CodingCost
   }
 }
 
-RuleSet RuleSelector::select(std::vector<Rule> rules) const {
+RuleSet RuleSelector::select(std::vector<Rule> rules, RandomStream& random) const {
   for (Rule& rule : rules) rule.bits = cost_.ruleBits(rule);
 
   // The cases each rule takes part in selecting: none if it is too
@@ -33,7 +33,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
       ofClass.push_back(r);
       candidates.push_back({fires[r], rules[r].bits});
     }
-    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)]);
+    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)], random);
     for (int k : search.best(candidates)) selected[ofClass[static_cast<std::size_t>(k)]] = true;
   }
 
