@@ -1,6 +1,8 @@
 #include "rule_former.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "condition_order.h"
 
@@ -45,6 +47,11 @@ void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
 void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules) {
   if (node.items < 1) return;
   Rule rule = generalise(path, node.leafClass);
+  if (std::getenv("ZDEBUG")) {
+    std::fprintf(stderr, "leaf class %d items %g ->", node.leafClass, node.items);
+    for (const Condition& c : rule.conditions) std::fprintf(stderr, " [%s]", tests_.describe(c).c_str() + 1);
+    std::fprintf(stderr, " err %g\n", rule.error);
+  }
   if (rule.conditions.empty()) return;
   for (Rule& old : rules) {
     if (old.cls == rule.cls && repeats(rule, old, tests_)) {
@@ -53,6 +60,7 @@ void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, 
     }
   }
   rule.number = static_cast<int>(rules.size()) + 1;
+  if (std::getenv("ZDEBUG")) std::fprintf(stderr, "RULE %d\n", rule.number);
   rules.push_back(std::move(rule));
 }
 
@@ -73,9 +81,9 @@ struct Tally {
   long total = 0;
   long errors = 0;
 };
-// Pessimistic rate given to a cover of no case: no lower than any rate of a
-// cover of some case.
-constexpr float kNoCoverRate = 1.0f;
+// Pessimistic rate given to a cover of no case: an empty cover is never
+// worse than any other.
+constexpr float kNoCoverRate = 0.0f;
 }  // namespace
 
 Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
@@ -141,16 +149,18 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
     for (std::size_t d = 2; d <= k; ++d) {
       if (pessimistic[d] <= pessimistic[best]) best = d;
     }
-    // A rule that covers no case has no pessimistic rate to compare with:
-    // only its actual rate, 0, counts.
+    // Without the significance test the best removal is made when it does
+    // not raise the pessimistic rate; with it, when some removal raises
+    // neither the pessimistic nor the actual rate. A rule that covers no
+    // case always loses the best one.
     const bool noCover = tally[0].total == 0;
-    const bool noWorseEstimate = noCover || pessimistic[best] <= pessimistic[0];
-    const bool noWorseActual = actual[best] <= actual[0];
-    bool drop;
-    if (options_.significance < 0) {
-      drop = noCover ? noWorseActual : noWorseEstimate;
+    bool drop = noCover;
+    if (!noCover && options_.significance < 0) {
+      drop = pessimistic[best] <= pessimistic[0];
     } else {
-      drop = noWorseEstimate && noWorseActual;
+      for (std::size_t d = 1; d <= k && !drop; ++d) {
+        drop = pessimistic[d] <= pessimistic[0] && actual[d] <= actual[0];
+      }
     }
     if (options_.significance >= 0 && !drop) {
       for (std::size_t d = 1; d <= k && !drop; ++d) {
@@ -161,6 +171,11 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
         table.wrongFails = tally[d].errors - table.wrongMeets;
         if (fisher_.probability(table) > options_.significance) drop = true;
       }
+    }
+    if (std::getenv("ZDEBUG")) {
+      std::fprintf(stderr, "  base %ld/%ld p%g a%g:", tally[0].total, tally[0].errors, pessimistic[0], actual[0]);
+      for (std::size_t d = 1; d <= k; ++d) std::fprintf(stderr, " [%s %ld/%ld p%g]", tests_.describe(path[live[d-1]]).c_str() + 1, tally[d].total, tally[d].errors, pessimistic[d]);
+      std::fprintf(stderr, " drop=%d\n", drop ? (int)best : 0);
     }
     if (!drop) break;
     kept[live[best - 1]] = false;
