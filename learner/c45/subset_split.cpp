@@ -158,6 +158,11 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
   } else {
     gain_[a] = prevGain;
     info_[a] = prevInfo;
+    // The values no case here takes form one more branch of their own.
+    for (int v = 1; v <= maxVal; ++v) {
+      if (blockOf[static_cast<std::size_t>(v)] == 0) blockOf[static_cast<std::size_t>(v)] = blocks + 1;
+    }
+    if (std::find(blockOf.begin() + 1, blockOf.end(), blocks + 1) != blockOf.end()) ++blocks;
     subsets_[a] = blocks;
   }
 }
