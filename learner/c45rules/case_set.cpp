@@ -63,4 +63,26 @@ ZEMRI_COUNTING std::size_t CaseSet::countFirstOnlyIn(const CaseSet& a, const Cas
   return n;
 }
 
+std::vector<std::uint32_t> CaseSet::occupiedWords() const {
+  std::vector<std::uint32_t> words;
+  for (std::size_t k = 0; k < words_.size(); ++k) {
+    if (words_[k] != 0) words.push_back(static_cast<std::uint32_t>(k));
+  }
+  return words;
+}
+
+ZEMRI_COUNTING std::size_t CaseSet::countFirstOnly(const CaseSet& a, const CaseSet& b,
+                                                   const std::vector<std::uint32_t>& words) {
+  std::size_t n = 0;
+  for (std::uint32_t k : words) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k]));
+  return n;
+}
+
+ZEMRI_COUNTING std::size_t CaseSet::countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
+                                                     const std::vector<std::uint32_t>& words) {
+  std::size_t n = 0;
+  for (std::uint32_t k : words) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k] & c.words_[k]));
+  return n;
+}
+
 }  // namespace zemri::learner::rules

@@ -40,6 +40,12 @@ class CaseSet {
   static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b);
   // |(a - b) & c|
   static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c);
+  // The words of the set that hold some case, and the two counts above
+  // taken over those words of `a` only (the rest of `a` being empty).
+  std::vector<std::uint32_t> occupiedWords() const;
+  static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b, const std::vector<std::uint32_t>& words);
+  static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
+                                      const std::vector<std::uint32_t>& words);
 
   // Calls f(i) for every case i in the set, in rising order.
   template <typename F>

@@ -1,8 +1,6 @@
 #include "rule_former.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "condition_order.h"
 
@@ -47,11 +45,6 @@ void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
 void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules) {
   if (node.items < 1) return;
   Rule rule = generalise(path, node.leafClass);
-  if (std::getenv("ZDEBUG")) {
-    std::fprintf(stderr, "leaf class %d items %g ->", node.leafClass, node.items);
-    for (const Condition& c : rule.conditions) std::fprintf(stderr, " [%s]", tests_.describe(c).c_str() + 1);
-    std::fprintf(stderr, " err %g\n", rule.error);
-  }
   if (rule.conditions.empty()) return;
   for (Rule& old : rules) {
     if (old.cls == rule.cls && repeats(rule, old, tests_)) {
@@ -60,7 +53,6 @@ void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, 
     }
   }
   rule.number = static_cast<int>(rules.size()) + 1;
-  if (std::getenv("ZDEBUG")) std::fprintf(stderr, "RULE %d\n", rule.number);
   rules.push_back(std::move(rule));
 }
 
@@ -171,11 +163,6 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
         table.wrongFails = tally[d].errors - table.wrongMeets;
         if (fisher_.probability(table) > options_.significance) drop = true;
       }
-    }
-    if (std::getenv("ZDEBUG")) {
-      std::fprintf(stderr, "  base %ld/%ld p%g a%g:", tally[0].total, tally[0].errors, pessimistic[0], actual[0]);
-      for (std::size_t d = 1; d <= k; ++d) std::fprintf(stderr, " [%s %ld/%ld p%g]", tests_.describe(path[live[d-1]]).c_str() + 1, tally[d].total, tally[d].errors, pessimistic[d]);
-      std::fprintf(stderr, " drop=%d\n", drop ? (int)best : 0);
     }
     if (!drop) break;
     kept[live[best - 1]] = false;

@@ -51,15 +51,15 @@ class Coverage {
       }
     });
   }
-  // Fires and true positives if the rule firing on `f` were added or removed.
-  void after(const CaseSet& f, bool removing, long& fires, long& truePositives) const {
-    if (removing) {
-      fires = fires_ - static_cast<long>(CaseSet::countFirstOnly(f, twice_));
-      truePositives = truePositives_ - static_cast<long>(CaseSet::countFirstOnlyIn(f, twice_, inClass_));
-    } else {
-      fires = fires_ + static_cast<long>(CaseSet::countFirstOnly(f, once_));
-      truePositives = truePositives_ + static_cast<long>(CaseSet::countFirstOnlyIn(f, once_, inClass_));
-    }
+  // Fires and true positives if the rule firing on `f` (whose cases lie in
+  // `words`) were added or removed.
+  void after(const CaseSet& f, const std::vector<std::uint32_t>& words, bool removing, long& fires,
+             long& truePositives) const {
+    const CaseSet& other = removing ? twice_ : once_;
+    const long changed = static_cast<long>(CaseSet::countFirstOnly(f, other, words));
+    const long changedRight = static_cast<long>(CaseSet::countFirstOnlyIn(f, other, inClass_, words));
+    fires = removing ? fires_ - changed : fires_ + changed;
+    truePositives = removing ? truePositives_ - changedRight : truePositives_ + changedRight;
   }
   long fires() const { return fires_; }
   long truePositives() const { return truePositives_; }
@@ -139,6 +139,10 @@ std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candid
   std::vector<int> best;
   float bestValue = std::numeric_limits<float>::infinity();
   std::vector<float> prefix(n + 1);  // float sum of the chosen bits before rule k
+  // A rule usually covers few cases: count only over the words that hold them.
+  std::vector<std::vector<std::uint32_t>> words;
+  words.reserve(n);
+  for (const SubsetCandidate& c : candidates) words.push_back(c.fires->occupiedWords());
 
   for (int climb = 0; climb < kClimbs; ++climb) {
     const float share = static_cast<float>(climb) / 10.0f;
@@ -177,7 +181,7 @@ std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candid
         if (!in[k]) changed += candidates[k].bits;
         for (std::size_t j = later; j < chosen.size(); ++j) changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
         long nf = 0, ntp = 0;
-        coverage.after(*candidates[k].fires, in[k], nf, ntp);
+        coverage.after(*candidates[k].fires, words[k], in[k], nf, ntp);
         const float after = cost_.subsetValue(selected + (in[k] ? -1 : 1), changed, nf, nf - ntp, inClass - ntp);
         const float saving = current - after;
         if (saving > bestSaving) {
