@@ -93,7 +93,7 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   const CaseSet everyCase(data_.size(), true);
   std::vector<CaseSet> before, after;
   std::vector<Tally> tally;
-  std::vector<float> pessimistic, actual;
+  std::vector<float> pessimistic;
   std::vector<std::size_t> live;  // path slots still kept
   CaseSet all, others;
   for (;;) {
@@ -116,7 +116,6 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
 
     tally.assign(k + 1, {});
     pessimistic.assign(k + 1, 0);
-    actual.assign(k + 1, 0);
     auto measure = [&](std::size_t slot, const CaseSet& covered) {
       Tally& t = tally[slot];
       t.total = static_cast<long>(covered.count());
@@ -124,7 +123,6 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
       if (t.total > 0) {
         const float total = static_cast<float>(t.total), errors = static_cast<float>(t.errors);
         pessimistic[slot] = (errors + estimate_.extraErrors(total, errors)) / total;
-        actual[slot] = errors / total;
       } else {
         pessimistic[slot] = kNoCoverRate;
       }
@@ -141,19 +139,11 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
     for (std::size_t d = 2; d <= k; ++d) {
       if (pessimistic[d] <= pessimistic[best]) best = d;
     }
-    // Without the significance test the best removal is made when it does
-    // not raise the pessimistic rate; with it, when some removal raises
-    // neither the pessimistic nor the actual rate. A rule that covers no
-    // case always loses the best one.
+    // The best removal is made when it does not raise the pessimistic
+    // rate, or, with the significance test, when some condition left fails
+    // the test. A rule that covers no case always loses the best one.
     const bool noCover = tally[0].total == 0;
-    bool drop = noCover;
-    if (!noCover && options_.significance < 0) {
-      drop = pessimistic[best] <= pessimistic[0];
-    } else {
-      for (std::size_t d = 1; d <= k && !drop; ++d) {
-        drop = pessimistic[d] <= pessimistic[0] && actual[d] <= actual[0];
-      }
-    }
+    bool drop = noCover || pessimistic[best] <= pessimistic[0];
     if (options_.significance >= 0 && !drop) {
       for (std::size_t d = 1; d <= k && !drop; ++d) {
         ConditionTable table;

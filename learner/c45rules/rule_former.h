@@ -2,10 +2,11 @@
 // tests becomes the conditions, then conditions are dropped one at a time.
 // The condition dropped is the one whose removal gives the lowest
 // pessimistic error rate (the later one on a tie); it is dropped when that
-// removal raises neither the pessimistic nor the actual error rate, or,
-// with the significance test, when some condition left fails the test.
-// A rule that covers no case has an actual error rate of 0. A rule left
-// with no condition is discarded; a rule that repeats an earlier one of its
+// removal does not raise the rule's pessimistic rate or, with the
+// significance test, when some condition left fails the test. A rule that
+// covers no case (a leaf reached only by fractions of cases with unknown
+// values) has rate 0 and always loses its best condition. A rule left with
+// no condition is discarded; a rule that repeats an earlier one of its
 // class is dropped and lends the earlier one its error rate if higher.
 #pragma once
 
