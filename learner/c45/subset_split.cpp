@@ -156,7 +156,9 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
     gain_[a] = noGain;
     info_[a] = 0;
   } else {
-    gain_[a] = prevGain;
+    // The subsets found, judged again with the real minimum of cases a
+    // branch must hold.
+    gain_[a] = computeGain(table_, baseInfo, unknownRate_[a], blocks, knownItems, minObjs_);
     info_[a] = prevInfo;
     // The values no case here takes form one more branch of their own.
     for (int v = 1; v <= maxVal; ++v) {
