@@ -71,18 +71,17 @@ std::vector<std::uint32_t> CaseSet::occupiedWords() const {
   return words;
 }
 
-ZEMRI_COUNTING std::size_t CaseSet::countFirstOnly(const CaseSet& a, const CaseSet& b,
-                                                   const std::vector<std::uint32_t>& words) {
-  std::size_t n = 0;
-  for (std::uint32_t k : words) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k]));
-  return n;
-}
-
-ZEMRI_COUNTING std::size_t CaseSet::countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
-                                                     const std::vector<std::uint32_t>& words) {
-  std::size_t n = 0;
-  for (std::uint32_t k : words) n += static_cast<std::size_t>(std::popcount(a.words_[k] & ~b.words_[k] & c.words_[k]));
-  return n;
+ZEMRI_COUNTING void CaseSet::countFirstOnlyAndIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
+                                                 const std::vector<std::uint32_t>& words, std::size_t& all,
+                                                 std::size_t& inC) {
+  std::size_t n = 0, m = 0;
+  for (std::uint32_t k : words) {
+    const std::uint64_t w = a.words_[k] & ~b.words_[k];
+    n += static_cast<std::size_t>(std::popcount(w));
+    m += static_cast<std::size_t>(std::popcount(w & c.words_[k]));
+  }
+  all = n;
+  inC = m;
 }
 
 }  // namespace zemri::learner::rules

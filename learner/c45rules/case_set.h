@@ -40,12 +40,12 @@ class CaseSet {
   static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b);
   // |(a - b) & c|
   static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c);
-  // The words of the set that hold some case, and the two counts above
-  // taken over those words of `a` only (the rest of `a` being empty).
+  // The words of the set that hold some case.
   std::vector<std::uint32_t> occupiedWords() const;
-  static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b, const std::vector<std::uint32_t>& words);
-  static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
-                                      const std::vector<std::uint32_t>& words);
+  // |a - b| into `all` and |(a - b) & c| into `inC`, counted over the given
+  // words of `a` only (a's other words being empty).
+  static void countFirstOnlyAndIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
+                                  const std::vector<std::uint32_t>& words, std::size_t& all, std::size_t& inC);
 
   // Calls f(i) for every case i in the set, in rising order.
   template <typename F>

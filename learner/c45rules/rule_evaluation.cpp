@@ -1,5 +1,6 @@
 #include "rule_evaluation.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
@@ -73,16 +74,26 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
     std::vector<long> used(n, 0), wrong(n, 0), better(n, 0), worse(n, 0);
     std::vector<long> matrix(static_cast<std::size_t>(classes * classes), 0);
     long errors = 0;
+    // The first and second rule that fire on each case, rule by rule.
+    std::vector<std::uint32_t> firstOf(data.size(), static_cast<std::uint32_t>(n));
+    std::vector<std::uint32_t> secondOf(data.size(), static_cast<std::uint32_t>(n));
+    for (std::size_t r = 0; r < n; ++r) {
+      fires[r].forEach([&](std::size_t i) {
+        if (firstOf[i] == n) {
+          firstOf[i] = static_cast<std::uint32_t>(r);
+        } else if (secondOf[i] == n) {
+          secondOf[i] = static_cast<std::uint32_t>(r);
+        }
+      });
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
       const ClassNo actual = data.classOf(i);
-      std::size_t first = 0;
-      while (first < n && !fires[first].contains(i)) ++first;
+      const std::size_t first = firstOf[i];
       ClassNo assigned = set.defaultClass;
       if (first < n) {
         assigned = set.rules[first].cls;
         ++used[first];
-        std::size_t second = first + 1;
-        while (second < n && !fires[second].contains(i)) ++second;
+        const std::size_t second = secondOf[i];
         const ClassNo alternative = second < n ? set.rules[second].cls : set.defaultClass;
         if (alternative != assigned) {
           if (assigned == actual) {

@@ -56,8 +56,9 @@ class Coverage {
   void after(const CaseSet& f, const std::vector<std::uint32_t>& words, bool removing, long& fires,
              long& truePositives) const {
     const CaseSet& other = removing ? twice_ : once_;
-    const long changed = static_cast<long>(CaseSet::countFirstOnly(f, other, words));
-    const long changedRight = static_cast<long>(CaseSet::countFirstOnlyIn(f, other, inClass_, words));
+    std::size_t all = 0, right = 0;
+    CaseSet::countFirstOnlyAndIn(f, other, inClass_, words, all, right);
+    const long changed = static_cast<long>(all), changedRight = static_cast<long>(right);
     fires = removing ? fires_ - changed : fires_ + changed;
     truePositives = removing ? truePositives_ - changedRight : truePositives_ + changedRight;
   }
