@@ -79,7 +79,8 @@ double peakMemory(const std::string& program, const std::string& folder) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
@@ -94,16 +95,18 @@ struct Family {
 int main(int argc, char** argv) {
   const std::string c45 = argc > 2 ? argv[1] : C45_PROGRAM;
   const std::string c45rules = argc > 2 ? argv[2] : C45RULES_PROGRAM;
-  const auto root = std::filesystem::temp_directory_path() / ("zemri-c45rules-bench-" + std::to_string(getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("zemri-c45rules-bench-" + std::to_string(getpid()));
   int status = 0;
   const Family families[] = {
       {"plant batches", {1000, 10000, 100000}, false},
       {"20 continuous attributes", {1000, 10000, 100000}, true},
   };
   for (const Family& family : families) {
-    std::printf("c4.5rules on %s (best of 5 runs of this build; no other program timed)\n", family.title);
-    std::printf("%8s %6s %10s %12s %9s %9s %9s %9s %9s\n", "cases", "rules", "program s", "us per case", "peak MiB",
-                "read s", "form s", "select s", "eval s");
+    std::printf("c4.5rules on %s (best of 5 runs of this build; no other program timed)\n",
+                family.title);
+    std::printf("%8s %6s %10s %12s %9s %9s %9s %9s %9s\n", "cases", "rules", "program s",
+                "us per case", "peak MiB", "read s", "form s", "select s", "eval s");
     int firstCases = 0;
     double firstTime = 0, firstMemory = 0;
     for (int cases : family.sizes) {
@@ -112,8 +115,9 @@ int main(int argc, char** argv) {
       bench::PlantBatch batch;
       batch.cases = cases;
       batch.seed = 20261222;
-      const bool written = family.continuous ? writeContinuousBatch(folder.string(), cases, 20261222)
-                                             : bench::writePlantBatch(folder.string(), "quarto", batch);
+      const bool written = family.continuous
+                               ? writeContinuousBatch(folder.string(), cases, 20261222)
+                               : bench::writePlantBatch(folder.string(), "quarto", batch);
       if (!written || timeProgram(c45, folder.string()) < 0) {
         std::printf("cannot make the data set and tree in %s\n", folder.c_str());
         status = 1;
@@ -159,16 +163,19 @@ int main(int argc, char** argv) {
       rules::evaluateRuleSet(set, data, names, tests, true, report);
       const double eval = seconds(start);
 
-      std::printf("%8d %6zu %10.4f %12.3f %9.1f %9.4f %9.4f %9.4f %9.4f\n", cases, formedCount, best,
-                  best / cases * 1e6, memory, read, form, select, eval);
+      std::printf("%8d %6zu %10.4f %12.3f %9.1f %9.4f %9.4f %9.4f %9.4f\n", cases, formedCount,
+                  best, best / cases * 1e6, memory, read, form, select, eval);
       if (firstCases == 0) {
         firstCases = cases;
         firstTime = best;
         firstMemory = memory;
       } else if (cases == family.sizes.back() && firstTime > 0 && firstMemory > 0) {
         const double growth = std::log(static_cast<double>(cases) / firstCases);
-        std::printf("growth from %d to %d cases: time as cases^%.2f, peak memory as cases^%.2f (1 = linear)\n",
-                    firstCases, cases, std::log(best / firstTime) / growth, std::log(memory / firstMemory) / growth);
+        std::printf(
+            "growth from %d to %d cases: time as cases^%.2f, peak memory as cases^%.2f (1 = "
+            "linear)\n",
+            firstCases, cases, std::log(best / firstTime) / growth,
+            std::log(memory / firstMemory) / growth);
       }
     }
   }

@@ -162,7 +162,8 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
     info_[a] = prevInfo;
     // The values no case here takes form one more branch of their own.
     for (int v = 1; v <= maxVal; ++v) {
-      if (blockOf[static_cast<std::size_t>(v)] == 0) blockOf[static_cast<std::size_t>(v)] = blocks + 1;
+      int& b = blockOf[static_cast<std::size_t>(v)];
+      if (b == 0) b = blocks + 1;
     }
     if (std::find(blockOf.begin() + 1, blockOf.end(), blocks + 1) != blockOf.end()) ++blocks;
     subsets_[a] = blocks;

@@ -11,8 +11,11 @@ constexpr double kLn2 = 0.69314718055994530942;
 
 double log2Double(float x) { return x <= 0 ? 0.0 : std::log(static_cast<double>(x)) / kLn2; }
 
-CodingCost::CodingCost(const Names& names, const DataSet& data, const TestTable& tests, double redundancy)
-    : names_(names), tests_(tests), cases_(static_cast<long>(data.size())),
+CodingCost::CodingCost(const Names& names, const DataSet& data, const TestTable& tests,
+                       double redundancy)
+    : names_(names),
+      tests_(tests),
+      cases_(static_cast<long>(data.size())),
       redundancy_(static_cast<float>(redundancy)) {
   extendTables(cases_ + 2);
   const std::size_t n = data.size();
@@ -30,7 +33,8 @@ CodingCost::CodingCost(const Names& names, const DataSet& data, const TestTable&
       }
       for (std::size_t v = 1; v < freq.size(); ++v) {
         if (freq[v] > 0) {
-          bits += (static_cast<float>(freq[v]) / static_cast<float>(n)) * (log2Of(static_cast<long>(n)) - log2Of(freq[v]));
+          bits += (static_cast<float>(freq[v]) / static_cast<float>(n)) *
+                  (log2Of(static_cast<long>(n)) - log2Of(freq[v]));
         }
       }
     } else if (att.isContinuous()) {
@@ -87,7 +91,8 @@ float CodingCost::conditionBits(const Condition& c) const {
   const RuleTest& t = tests_.test(c.test);
   const float naming = attributeTestBits_ / redundancy_;
   if (t.kind == NodeKind::Subset) {
-    return naming + static_cast<float>(names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
+    return naming + static_cast<float>(
+                        names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
   }
   return naming + branchBits(t.attribute);
 }
@@ -120,7 +125,8 @@ float CodingCost::exceptionBits(long fires, long falsePositives, long falseNegat
   return bits;
 }
 
-float CodingCost::subsetValue(long selected, float bits, long fires, long falsePositives, long falseNegatives) const {
+float CodingCost::subsetValue(long selected, float bits, long fires, long falsePositives,
+                              long falseNegatives) const {
   const float theory = bits - log2Factorial(selected);
   const float halved = 0.5f * theory;
   return halved + exceptionBits(fires, falsePositives, falseNegatives);

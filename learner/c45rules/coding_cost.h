@@ -39,7 +39,8 @@ class CodingCost {
   // Description length of `selected` rules whose theory bits sum to
   // `bits`, with the given exceptions: half the theory bits less
   // log2(selected!), plus the exception bits.
-  float subsetValue(long selected, float bits, long fires, long falsePositives, long falseNegatives) const;
+  float subsetValue(long selected, float bits, long fires, long falsePositives,
+                    long falseNegatives) const;
 
   float attributeTestBits() const { return attributeTestBits_; }
   float branchBits(int attribute) const { return branchBits_[static_cast<std::size_t>(attribute)]; }

@@ -17,9 +17,9 @@ namespace zemri::learner::rules {
 struct RuleTest {
   NodeKind kind = NodeKind::Discrete;  // Discrete, Threshold or Subset
   int attribute = -1;
-  float cut = 0;                                // Threshold
-  std::vector<std::vector<bool>> subsets;       // Subset: subsets[b][v]
-  const TreeNode* node = nullptr;               // Subset: each node's test is a test of its own
+  float cut = 0;                           // Threshold
+  std::vector<std::vector<bool>> subsets;  // Subset: subsets[b][v]
+  const TreeNode* node = nullptr;          // Subset: each node's test is a test of its own
 
   bool operator==(const RuleTest& other) const = default;
 };

@@ -21,11 +21,12 @@ int rank(NodeKind kind) {
 bool goesAhead(const RuleTest& x, const RuleTest& y) {
   if (x.attribute < y.attribute) return true;
   if (rank(x.kind) < rank(y.kind)) return true;
-  return x.attribute == y.attribute && x.kind == NodeKind::Threshold && y.kind == NodeKind::Threshold && x.cut < y.cut;
+  return x.attribute == y.attribute && x.kind == NodeKind::Threshold &&
+         y.kind == NodeKind::Threshold && x.cut < y.cut;
 }
 
-std::vector<Condition> orderConditions(const std::vector<Condition>& path, const std::vector<bool>& kept,
-                                       const TestTable& tests) {
+std::vector<Condition> orderConditions(const std::vector<Condition>& path,
+                                       const std::vector<bool>& kept, const TestTable& tests) {
   std::vector<std::optional<Condition>> slots(path.size());
   std::size_t count = 0;
   for (std::size_t k = 0; k < path.size(); ++k) {
@@ -38,7 +39,8 @@ std::vector<Condition> orderConditions(const std::vector<Condition>& path, const
     std::size_t candidate = slots.size();
     for (std::size_t k = position; k < slots.size(); ++k) {
       if (!slots[k]) continue;
-      if (candidate == slots.size() || goesAhead(tests.test(slots[k]->test), tests.test(slots[candidate]->test))) {
+      if (candidate == slots.size() ||
+          goesAhead(tests.test(slots[k]->test), tests.test(slots[candidate]->test))) {
         candidate = k;
       }
     }

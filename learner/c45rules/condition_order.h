@@ -23,7 +23,7 @@ bool goesAhead(const RuleTest& x, const RuleTest& y);
 
 // `path`: the leaf's conditions from the root down; `kept[k]` says whether
 // path[k] is still in the rule. Returns the kept conditions in printed order.
-std::vector<Condition> orderConditions(const std::vector<Condition>& path, const std::vector<bool>& kept,
-                                       const TestTable& tests);
+std::vector<Condition> orderConditions(const std::vector<Condition>& path,
+                                       const std::vector<bool>& kept, const TestTable& tests);
 
 }  // namespace zemri::learner::rules

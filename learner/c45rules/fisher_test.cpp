@@ -10,7 +10,8 @@ namespace zemri::learner::rules {
 double FisherTest::log2Factorial(long n) {
   while (static_cast<long>(log2Factorial_.size()) <= n) {
     const std::size_t k = log2Factorial_.size();
-    log2Factorial_.push_back(log2Factorial_.back() + static_cast<float>(log2Double(static_cast<float>(k))));
+    log2Factorial_.push_back(log2Factorial_.back() +
+                             static_cast<float>(log2Double(static_cast<float>(k))));
   }
   return log2Factorial_[static_cast<std::size_t>(std::max(n, 0L))];
 }
@@ -35,8 +36,8 @@ double FisherTest::probability(const ConditionTable& t) {
   for (long x = observed; x <= std::min(row, column); ++x) {
     const long rest = n - row - column + x;
     if (rest < 0) continue;
-    const double log2Term =
-        fixed - log2Factorial(x) - log2Factorial(row - x) - log2Factorial(column - x) - log2Factorial(rest);
+    const double log2Term = fixed - log2Factorial(x) - log2Factorial(row - x) -
+                            log2Factorial(column - x) - log2Factorial(rest);
     sum += std::exp(log2Term);
   }
   return sum;

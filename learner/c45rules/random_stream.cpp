@@ -9,7 +9,8 @@ constexpr std::size_t kRing = 34;
 RandomStream::RandomStream() {
   ring_[0] = 1;
   for (std::size_t i = 1; i <= 30; ++i) {
-    ring_[i] = static_cast<std::uint32_t>((16807u * static_cast<std::uint64_t>(ring_[i - 1])) % 2147483647u);
+    ring_[i] = static_cast<std::uint32_t>((16807u * static_cast<std::uint64_t>(ring_[i - 1])) %
+                                          2147483647u);
   }
   for (std::size_t i = 31; i <= 33; ++i) ring_[i] = ring_[i - 31];
   index_ = kRing;

@@ -10,7 +10,8 @@ namespace {
 
 // The cases of `data` on which each rule fires: those it covers, unless it
 // is too unreliable to use.
-std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data, const TestTable& tests) {
+std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data,
+                                const TestTable& tests) {
   const bool training = &data == &tests.trainingData();
   std::map<int, std::vector<CaseSet>> satisfied;  // other data: per test, per outcome
   std::vector<CaseSet> sets;
@@ -22,7 +23,8 @@ std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& d
         continue;
       }
       auto at = satisfied.find(c.test);
-      if (at == satisfied.end()) at = satisfied.emplace(c.test, tests.outcomeSets(c.test, data)).first;
+      if (at == satisfied.end())
+        at = satisfied.emplace(c.test, tests.outcomeSets(c.test, data)).first;
       s &= at->second[static_cast<std::size_t>(c.outcome)];
     }
     sets.push_back(std::move(s));
@@ -58,14 +60,15 @@ std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& 
         out += "     ";
       }
     }
-    appendf(out, "\t(%c): class %s\n", 'a' + row, names.classes[static_cast<std::size_t>(row)].c_str());
+    appendf(out, "\t(%c): class %s\n", 'a' + row,
+            names.classes[static_cast<std::size_t>(row)].c_str());
   }
   out += "\n";
   return out;
 }
 
-long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
-                     std::string& out) {
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests,
+                     bool dropRules, std::string& out) {
   std::vector<CaseSet> fires = firingSets(set.rules, data, tests);
 
   const int classes = names.classCount();
@@ -117,9 +120,10 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
       if (used[k] == 0) continue;
       const Rule& rule = set.rules[k];
       const float errorRate = static_cast<float>(wrong[k]) / static_cast<float>(used[k]);
-      appendf(out, "%4d%6d%6.1f%%%6ld%7ld (%.1f%%)\t%6ld (%ld|%ld) \t%s\n", rule.number, rule.size(),
-              static_cast<double>(100 * rule.error), used[k], wrong[k], static_cast<double>(100 * errorRate),
-              better[k] - worse[k], better[k], worse[k], names.classes[static_cast<std::size_t>(rule.cls)].c_str());
+      appendf(out, "%4d%6d%6.1f%%%6ld%7ld (%.1f%%)\t%6ld (%ld|%ld) \t%s\n", rule.number,
+              rule.size(), static_cast<double>(100 * rule.error), used[k], wrong[k],
+              static_cast<double>(100 * errorRate), better[k] - worse[k], better[k], worse[k],
+              names.classes[static_cast<std::size_t>(rule.cls)].c_str());
       if (dropRules && drop == n && worse[k] > better[k]) drop = k;
     }
     if (drop < n) {
@@ -129,7 +133,8 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
       continue;
     }
     const float rate = static_cast<float>(100 * errors) / static_cast<float>(data.size());
-    appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors, static_cast<double>(rate), "   <<");
+    appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors,
+            static_cast<double>(rate), "   <<");
     out += formatConfusionMatrix(matrix, names);
     return errors;
   }

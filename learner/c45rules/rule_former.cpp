@@ -6,10 +6,12 @@
 
 namespace zemri::learner::rules {
 
-RuleFormer::RuleFormer(const DataSet& data, int classCount, TestTable& tests, const DroppingOptions& options)
+RuleFormer::RuleFormer(const DataSet& data, int classCount, TestTable& tests,
+                       const DroppingOptions& options)
     : data_(data), tests_(tests), options_(options), estimate_(options.cf) {
   classCases_.assign(static_cast<std::size_t>(classCount), CaseSet(data.size()));
-  for (std::size_t i = 0; i < data.size(); ++i) classCases_[static_cast<std::size_t>(data.classOf(i))].insert(i);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    classCases_[static_cast<std::size_t>(data.classOf(i))].insert(i);
 }
 
 void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
@@ -42,7 +44,8 @@ void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
   }
 }
 
-void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules) {
+void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path,
+                      std::vector<Rule>& rules) {
   if (node.items < 1) return;
   Rule rule = generalise(path, node.leafClass);
   if (rule.conditions.empty()) return;
@@ -88,7 +91,8 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
 
   const CaseSet& inClass = classCases_[static_cast<std::size_t>(target)];
   const double n = static_cast<double>(data_.size());
-  const float defaultError = static_cast<float>(1.0 - (static_cast<double>(inClass.count()) + 1.0) / (n + 2.0));
+  const float defaultError =
+      static_cast<float>(1.0 - (static_cast<double>(inClass.count()) + 1.0) / (n + 2.0));
 
   const CaseSet everyCase(data_.size(), true);
   std::vector<CaseSet> before, after;
@@ -110,8 +114,10 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
     }
     before[0] = everyCase;
     after[k] = everyCase;
-    for (std::size_t j = 0; j < k; ++j) before[j + 1].assignBoth(before[j], tests_.coverage(path[live[j]]));
-    for (std::size_t j = k; j-- > 0;) after[j].assignBoth(after[j + 1], tests_.coverage(path[live[j]]));
+    for (std::size_t j = 0; j < k; ++j)
+      before[j + 1].assignBoth(before[j], tests_.coverage(path[live[j]]));
+    for (std::size_t j = k; j-- > 0;)
+      after[j].assignBoth(after[j + 1], tests_.coverage(path[live[j]]));
     all = before[k];
 
     tally.assign(k + 1, {});

@@ -20,8 +20,8 @@
 namespace zemri::learner::rules {
 
 struct DroppingOptions {
-  float cf = 0.25f;             // certainty factor of the error estimate
-  double significance = -1;     // Fisher test level (0.2 for -F 20); < 0: no test
+  float cf = 0.25f;          // certainty factor of the error estimate
+  double significance = -1;  // Fisher test level (0.2 for -F 20); < 0: no test
 };
 
 class RuleFormer {

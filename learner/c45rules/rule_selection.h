@@ -14,7 +14,7 @@
 namespace zemri::learner::rules {
 
 struct RuleSet {
-  std::vector<Rule> rules;   // the selected rules, in the order they are tried
+  std::vector<Rule> rules;  // the selected rules, in the order they are tried
   ClassNo defaultClass = 0;
 };
 

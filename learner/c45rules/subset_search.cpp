@@ -28,7 +28,8 @@ std::vector<int> indicesOf(const std::vector<bool>& in) {
 // bits need, kept up to date as rules come and go.
 class Coverage {
  public:
-  Coverage(std::size_t cases, const CaseSet& inClass) : inClass_(inClass), times_(cases, 0), once_(cases), twice_(cases) {}
+  Coverage(std::size_t cases, const CaseSet& inClass)
+      : inClass_(inClass), times_(cases, 0), once_(cases), twice_(cases) {}
 
   void toggle(const CaseSet& fires, bool adding) {
     fires.forEach([&](std::size_t i) {
@@ -74,7 +75,8 @@ class Coverage {
 
 }  // namespace
 
-float SubsetSearch::value(const std::vector<SubsetCandidate>& candidates, const std::vector<bool>& in) const {
+float SubsetSearch::value(const std::vector<SubsetCandidate>& candidates,
+                          const std::vector<bool>& in) const {
   CaseSet covered(inClass_.universe());
   long selected = 0;
   for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -85,7 +87,8 @@ float SubsetSearch::value(const std::vector<SubsetCandidate>& candidates, const 
   const long fires = static_cast<long>(covered.count());
   const long truePositives = static_cast<long>(CaseSet::countBoth(covered, inClass_));
   const long inClass = static_cast<long>(inClass_.count());
-  return cost_.subsetValue(selected, sumBits(candidates, in), fires, fires - truePositives, inClass - truePositives);
+  return cost_.subsetValue(selected, sumBits(candidates, in), fires, fires - truePositives,
+                           inClass - truePositives);
 }
 
 std::vector<int> SubsetSearch::best(const std::vector<SubsetCandidate>& candidates) const {
@@ -94,7 +97,8 @@ std::vector<int> SubsetSearch::best(const std::vector<SubsetCandidate>& candidat
   return climbs(candidates);
 }
 
-std::vector<int> SubsetSearch::tryEverySubset(const std::vector<SubsetCandidate>& candidates) const {
+std::vector<int> SubsetSearch::tryEverySubset(
+    const std::vector<SubsetCandidate>& candidates) const {
   // Subsets in binary counting order, the first rule the lowest bit; the
   // first subset of the least value wins.
   const long inClass = static_cast<long>(inClass_.count());
@@ -112,8 +116,8 @@ std::vector<int> SubsetSearch::tryEverySubset(const std::vector<SubsetCandidate>
       const CaseSet& c = covered[0];
       const long fires = static_cast<long>(c.count());
       const long truePositives = static_cast<long>(CaseSet::countBoth(c, inClass_));
-      const float v =
-          cost_.subsetValue(selected, sumBits(candidates, in), fires, fires - truePositives, inClass - truePositives);
+      const float v = cost_.subsetValue(selected, sumBits(candidates, in), fires,
+                                        fires - truePositives, inClass - truePositives);
       if (v < bestValue) {
         bestValue = v;
         best = indicesOf(in);
@@ -180,10 +184,12 @@ std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candid
         // The bits with rule k changed, still summed in rule order.
         float changed = prefix[k];
         if (!in[k]) changed += candidates[k].bits;
-        for (std::size_t j = later; j < chosen.size(); ++j) changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
+        for (std::size_t j = later; j < chosen.size(); ++j)
+          changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
         long nf = 0, ntp = 0;
         coverage.after(*candidates[k].fires, words[k], in[k], nf, ntp);
-        const float after = cost_.subsetValue(selected + (in[k] ? -1 : 1), changed, nf, nf - ntp, inClass - ntp);
+        const float after =
+            cost_.subsetValue(selected + (in[k] ? -1 : 1), changed, nf, nf - ntp, inClass - ntp);
         const float saving = current - after;
         if (saving > bestSaving) {
           bestSaving = saving;

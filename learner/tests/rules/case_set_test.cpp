@@ -1,13 +1,13 @@
 // The case bit set against a plain std::set: random operations, the whole
 // content compared after every step.
+#include "case_set.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <set>
 #include <vector>
-
-#include "case_set.h"
 
 namespace zemri::learner::rules {
 namespace {
@@ -75,7 +75,8 @@ TEST(CaseSet, ModelOfRandomOperations) {
           break;
         default:
           a.assignBoth(a, b);
-          for (auto it = ma.begin(); it != ma.end();) it = mb.count(*it) ? std::next(it) : ma.erase(it);
+          for (auto it = ma.begin(); it != ma.end();)
+            it = mb.count(*it) ? std::next(it) : ma.erase(it);
           break;
       }
       ASSERT_EQ(contentOf(a), contentOf(ma)) << "step " << step;

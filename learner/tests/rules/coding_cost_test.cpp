@@ -1,9 +1,10 @@
 // The description-length costs that choose rule subsets.
+#include "coding_cost.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "coding_cost.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
@@ -54,9 +55,10 @@ TEST(CodingCost, ExceptionBits) {
     double expected;
   };
   const Row rows[] = {
-      {5, 0, 0, log14},                                          // no exceptions cost nothing more
-      {5, 1, 2, log14 + bits(5, 1, 1) + bits(9, 2, 1.5)},        // few fire: guess half the errors outside
-      {9, 1, 2, log14 + bits(9, 1, 1.5) + bits(5, 2, 2)},        // most fire: guess half inside
+      {5, 0, 0, log14},  // no exceptions cost nothing more
+      {5, 1, 2,
+       log14 + bits(5, 1, 1) + bits(9, 2, 1.5)},  // few fire: guess half the errors outside
+      {9, 1, 2, log14 + bits(9, 1, 1.5) + bits(5, 2, 2)},  // most fire: guess half inside
       {5, 0, 2, log14 + 0 + bits(9, 2, 1)},
       {7, 0, 0, log14},
   };
@@ -73,8 +75,10 @@ TEST(CodingCost, RedundancyDividesTheBitsThatNameAnAttribute) {
   const CodingCost plain(f.names, f.data, tests, 1.0), redundant(f.names, f.data, tests, 4.0),
       scarce(f.names, f.data, tests, 0.5);
   EXPECT_FLOAT_EQ(redundant.attributeTestBits(), plain.attributeTestBits());
-  EXPECT_FLOAT_EQ(redundant.conditionBits({outlook, 0}), plain.attributeTestBits() / 4 + plain.branchBits(0));
-  EXPECT_FLOAT_EQ(scarce.conditionBits({outlook, 0}), plain.attributeTestBits() * 2 + plain.branchBits(0));
+  EXPECT_FLOAT_EQ(redundant.conditionBits({outlook, 0}),
+                  plain.attributeTestBits() / 4 + plain.branchBits(0));
+  EXPECT_FLOAT_EQ(scarce.conditionBits({outlook, 0}),
+                  plain.attributeTestBits() * 2 + plain.branchBits(0));
 }
 
 TEST(CodingCost, SubsetValueRoundsEachStepToSinglePrecision) {
@@ -86,7 +90,8 @@ TEST(CodingCost, SubsetValueRoundsEachStepToSinglePrecision) {
     float bits;
     long fires, fp, fn;
   };
-  const Row rows[] = {{0, 0.0f, 0, 0, 9}, {1, 7.3f, 5, 1, 4}, {3, 21.1f, 9, 0, 0}, {2, 13.7f, 10, 2, 1}};
+  const Row rows[] = {
+      {0, 0.0f, 0, 0, 9}, {1, 7.3f, 5, 1, 4}, {3, 21.1f, 9, 0, 0}, {2, 13.7f, 10, 2, 1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.selected);
     const float theory = r.bits - cost.log2Factorial(r.selected);

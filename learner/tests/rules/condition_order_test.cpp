@@ -1,31 +1,38 @@
 // The order in which a rule's conditions print: a selection pass over the
 // leaf's path with a relation that is not a consistent order.
+#include "condition_order.h"
+
 #include <gtest/gtest.h>
 
-#include "condition_order.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {
 
 struct Paths {
-  testing::Fixture f = testing::makeFixture("y, n.\na0: x, z.\na1: continuous.\na2: continuous.\na3: p, q.\n",
-                                            "x, 1, 1, p, y\nz, 9, 9, q, n\n");
+  testing::Fixture f =
+      testing::makeFixture("y, n.\na0: x, z.\na1: continuous.\na2: continuous.\na3: p, q.\n",
+                           "x, 1, 1, p, y\nz, 9, 9, q, n\n");
   TestTable tests{f.names, f.data};
   // Conditions by name.
   Condition a0x, a1above5, a1upTo9, a2upTo3, a3p;
 
   Paths() {
-    a0x = {tests.find(*testing::discrete(0, testing::branches(testing::leaf(0, 1), testing::leaf(1, 1)))), 0};
+    a0x = {tests.find(
+               *testing::discrete(0, testing::branches(testing::leaf(0, 1), testing::leaf(1, 1)))),
+           0};
     a1above5 = {tests.find(*testing::threshold(1, 5, testing::leaf(0, 1), testing::leaf(1, 1))), 1};
     a1upTo9 = {tests.find(*testing::threshold(1, 9, testing::leaf(0, 1), testing::leaf(1, 1))), 0};
     a2upTo3 = {tests.find(*testing::threshold(2, 3, testing::leaf(0, 1), testing::leaf(1, 1))), 0};
-    a3p = {tests.find(*testing::discrete(3, testing::branches(testing::leaf(0, 1), testing::leaf(1, 1)))), 0};
+    a3p = {tests.find(
+               *testing::discrete(3, testing::branches(testing::leaf(0, 1), testing::leaf(1, 1)))),
+           0};
   }
   std::string printed(const std::vector<Condition>& path, std::vector<bool> kept = {}) {
     if (kept.empty()) kept.assign(path.size(), true);
     std::string out;
-    for (const Condition& c : orderConditions(path, kept, tests)) out += tests.describe(c).substr(1) + "; ";
+    for (const Condition& c : orderConditions(path, kept, tests))
+      out += tests.describe(c).substr(1) + "; ";
     return out;
   }
 };

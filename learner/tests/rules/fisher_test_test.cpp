@@ -1,8 +1,8 @@
 // The significance of a condition under -F, as the classic program works it
 // out: the larger row, the over-represented column, powered terms.
-#include <gtest/gtest.h>
-
 #include "fisher_test.h"
+
+#include <gtest/gtest.h>
 
 namespace zemri::learner::rules {
 namespace {

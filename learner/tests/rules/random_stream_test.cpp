@@ -1,8 +1,8 @@
 // The subset search's random numbers: the C library's additive generator
 // with its default seed, the same on every platform.
-#include <gtest/gtest.h>
-
 #include "random_stream.h"
+
+#include <gtest/gtest.h>
 
 namespace zemri::learner::rules {
 namespace {

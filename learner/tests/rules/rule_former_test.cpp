@@ -1,10 +1,11 @@
 // Forming rules from a tree: which conditions are dropped, which rules are
 // kept, and how they are numbered.
+#include "rule_former.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "rule_former.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
@@ -59,18 +60,21 @@ TEST(RuleFormer, EmptyLeavesAndRepeatsGiveNoRule) {
     std::vector<Rule> rules;
     former.formRules(*tree, rules);
     std::vector<std::string> out;
-    for (const Rule& r : rules) out.push_back(std::to_string(r.number) + ":" + describeAll(tests, r));
+    for (const Rule& r : rules)
+      out.push_back(std::to_string(r.number) + ":" + describeAll(tests, r));
     return out;
   };
   auto sunny = [](ItemCount high) { return discrete(2, branches(leaf(1, high), leaf(0, 2))); };
-  const std::vector<std::string> plain = {"1:\toutlook = sunny;\thumidity = high;", "2:\thumidity = normal;",
-                                          "3:\toutlook = overcast;"};
+  const std::vector<std::string> plain = {"1:\toutlook = sunny;\thumidity = high;",
+                                          "2:\thumidity = normal;", "3:\toutlook = overcast;"};
   EXPECT_EQ(form(discrete(0, branches(sunny(3), leaf(0, 4), leaf(0, 5)))), plain);
   // A leaf with under one case gives no rule.
   EXPECT_EQ(form(discrete(0, branches(sunny(0.5f), leaf(0, 4), leaf(0, 5)))),
             (std::vector<std::string>{"1:\thumidity = normal;", "2:\toutlook = overcast;"}));
   // Both overcast leaves come down to "outlook = overcast": one rule.
-  EXPECT_EQ(form(discrete(0, branches(sunny(3), discrete(3, branches(leaf(0, 2), leaf(0, 2))), leaf(0, 5)))), plain);
+  EXPECT_EQ(form(discrete(
+                0, branches(sunny(3), discrete(3, branches(leaf(0, 2), leaf(0, 2))), leaf(0, 5)))),
+            plain);
 }
 
 TEST(RuleFormer, RuleNoBetterThanItsClassShareIsDiscarded) {
@@ -162,16 +166,17 @@ TEST(RuleFormer, RepeatsAreTheSameTestsWhateverTheThresholdDirection) {
     bool repeats;
   };
   const Row rows[] = {
-      {{{a, 0}, {b, 0}}, {{a, 0}, {b, 1}}, true},   // b <= 1.5 repeats b > 1.5
-      {{{a, 0}, {b, 0}}, {{a, 1}, {b, 0}}, false},  // another value of a
-      {{{a, 0}, {b, 0}}, {{a, 0}, {b2, 0}}, false}, // another cut
-      {{{a, 0}}, {{a, 0}, {b, 0}}, false},          // more conditions
-      {{{c1, 0}}, {{c1, 1}}, true},                 // the same node, another branch
-      {{{c1, 0}}, {{c2, 0}}, false},                // another node
+      {{{a, 0}, {b, 0}}, {{a, 0}, {b, 1}}, true},    // b <= 1.5 repeats b > 1.5
+      {{{a, 0}, {b, 0}}, {{a, 1}, {b, 0}}, false},   // another value of a
+      {{{a, 0}, {b, 0}}, {{a, 0}, {b2, 0}}, false},  // another cut
+      {{{a, 0}}, {{a, 0}, {b, 0}}, false},           // more conditions
+      {{{c1, 0}}, {{c1, 1}}, true},                  // the same node, another branch
+      {{{c1, 0}}, {{c2, 0}}, false},                 // another node
   };
   for (std::size_t k = 0; k < std::size(rows); ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(RuleFormer::repeats(rule(rows[k].later), rule(rows[k].earlier), tests), rows[k].repeats);
+    EXPECT_EQ(RuleFormer::repeats(rule(rows[k].later), rule(rows[k].earlier), tests),
+              rows[k].repeats);
   }
 }
 
@@ -184,7 +189,8 @@ TEST(RuleFormer, RuleCoveringNoCaseLosesConditionsUntilItCoversSome) {
       "?,v0,10,no\nv2,v1,88,no\n?,v1,54,no\nv4,v1,80,yes\n");
   TestTable tests(f.names, f.data);
   RuleFormer former(f.data, f.names.classCount(), tests, {});
-  const int a = tests.find(*discrete(0, branches(leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1))));
+  const int a = tests.find(
+      *discrete(0, branches(leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1))));
   const int b = tests.find(*discrete(1, branches(leaf(1, 1), leaf(1, 1), leaf(1, 1))));
   const int c = tests.find(*testing::threshold(2, 77, leaf(1, 1), leaf(0, 1)));
   const Rule r = former.generalise({{a, 4}, {b, 1}, {c, 0}}, 1);

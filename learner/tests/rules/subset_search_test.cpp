@@ -1,10 +1,11 @@
 // Choosing the subset of a class's rules with the shortest description.
+#include "subset_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "rules_fixture.h"
-#include "subset_search.h"
 
 namespace zemri::learner::rules {
 namespace {
@@ -17,7 +18,8 @@ struct Problem {
 
   Problem() {
     std::string data;
-    for (int i = 0; i < 40; ++i) data += std::string(i < 12 ? "A" : "B") + ", " + (i < 12 ? "y" : "n") + "\n";
+    for (int i = 0; i < 40; ++i)
+      data += std::string(i < 12 ? "A" : "B") + ", " + (i < 12 ? "y" : "n") + "\n";
     f = testing::makeFixture("y, n.\na: A, B.\n", data);
     inClass = CaseSet(40);
     for (std::size_t i = 0; i < 12; ++i) inClass.insert(i);
@@ -35,8 +37,8 @@ TEST(SubsetSearch, KeepsAccurateRulesAndLeavesOutInaccurateOnes) {
   CodingCost cost(p.f.names, p.f.data, tests, 1.0);
   RandomStream random;
   SubsetSearch search(cost, p.inClass, random);
-  std::vector<CaseSet> sets = {p.cases({0, 1, 2, 3}), p.cases({12, 13, 14, 15, 16, 4}), p.cases({4, 5, 6, 7}),
-                               p.cases({8, 9, 10, 11}), p.cases({0, 1})};
+  std::vector<CaseSet> sets = {p.cases({0, 1, 2, 3}), p.cases({12, 13, 14, 15, 16, 4}),
+                               p.cases({4, 5, 6, 7}), p.cases({8, 9, 10, 11}), p.cases({0, 1})};
   std::vector<SubsetCandidate> candidates;
   for (const CaseSet& s : sets) candidates.push_back({&s, 3.0f});
   EXPECT_EQ(search.best(candidates), (std::vector<int>{0, 2, 3}));
@@ -64,7 +66,8 @@ TEST(SubsetSearch, ManyRulesAreClimbedToTheSameChoice) {
   SubsetSearch search(cost, p.inClass, random);
   // Three disjoint accurate rules among nine that mostly cover other cases.
   std::vector<CaseSet> sets;
-  for (std::size_t k = 0; k < 9; ++k) sets.push_back(p.cases({12 + 3 * k, 13 + 3 * k, 14 + 3 * k, k}));
+  for (std::size_t k = 0; k < 9; ++k)
+    sets.push_back(p.cases({12 + 3 * k, 13 + 3 * k, 14 + 3 * k, k}));
   sets.push_back(p.cases({0, 1, 2, 3}));
   sets.push_back(p.cases({4, 5, 6, 7}));
   sets.push_back(p.cases({8, 9, 10, 11}));
@@ -152,7 +155,8 @@ TEST(SubsetSearch, ClimbsFindTheCheapestSubsetOfManyRules) {
   CodingCost cost(p.f.names, p.f.data, tests, 1.0);
   RandomStream random;
   SubsetSearch search(cost, p.inClass, random);
-  std::vector<CaseSet> sets = {p.cases({0, 1, 2}), p.cases({3, 4, 5}), p.cases({6, 7, 8}), p.cases({9, 10, 11})};
+  std::vector<CaseSet> sets = {p.cases({0, 1, 2}), p.cases({3, 4, 5}), p.cases({6, 7, 8}),
+                               p.cases({9, 10, 11})};
   for (std::size_t k = 0; k < 8; ++k) sets.push_back(p.cases({k, 12 + 3 * k, 13 + 3 * k}));
   std::vector<SubsetCandidate> candidates;
   for (const CaseSet& s : sets) candidates.push_back({&s, 4.0f});
