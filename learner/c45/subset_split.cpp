@@ -156,8 +156,16 @@ void TreeBuilder::evalSubset(int att, int fp, int lp, ItemCount items) {
     gain_[a] = noGain;
     info_[a] = 0;
   } else {
-    gain_[a] = prevGain;
+    // The subsets found, judged again with the real minimum of cases a
+    // branch must hold.
+    gain_[a] = computeGain(table_, baseInfo, unknownRate_[a], blocks, knownItems, minObjs_);
     info_[a] = prevInfo;
+    // The values no case here takes form one more branch of their own.
+    for (int v = 1; v <= maxVal; ++v) {
+      int& b = blockOf[static_cast<std::size_t>(v)];
+      if (b == 0) b = blocks + 1;
+    }
+    if (std::find(blockOf.begin() + 1, blockOf.end(), blocks + 1) != blockOf.end()) ++blocks;
     subsets_[a] = blocks;
   }
 }

@@ -40,12 +40,20 @@ class CaseSet {
   static std::size_t countFirstOnly(const CaseSet& a, const CaseSet& b);
   // |(a - b) & c|
   static std::size_t countFirstOnlyIn(const CaseSet& a, const CaseSet& b, const CaseSet& c);
+  // The words of the set that hold some case.
+  std::vector<std::uint32_t> occupiedWords() const;
+  // |a - b| into `all` and |(a - b) & c| into `inC`, counted over the given
+  // words of `a` only (a's other words being empty).
+  static void countFirstOnlyAndIn(const CaseSet& a, const CaseSet& b, const CaseSet& c,
+                                  const std::vector<std::uint32_t>& words, std::size_t& all,
+                                  std::size_t& inC);
 
   // Calls f(i) for every case i in the set, in rising order.
   template <typename F>
   void forEach(F f) const {
     for (std::size_t k = 0; k < words_.size(); ++k) {
-      for (std::uint64_t w = words_[k]; w != 0; w &= w - 1) f(k * 64 + static_cast<std::size_t>(__builtin_ctzll(w)));
+      for (std::uint64_t w = words_[k]; w != 0; w &= w - 1)
+        f(k * 64 + static_cast<std::size_t>(__builtin_ctzll(w)));
     }
   }
 

@@ -11,7 +11,10 @@ int TestTable::find(const TreeNode& node) {
   t.kind = node.kind;
   t.attribute = node.tested;
   if (node.kind == NodeKind::Threshold) t.cut = node.cut;
-  if (node.kind == NodeKind::Subset) t.subsets = node.subsets;
+  if (node.kind == NodeKind::Subset) {
+    t.subsets = node.subsets;
+    t.node = &node;
+  }
   for (std::size_t k = 0; k < tests_.size(); ++k) {
     if (tests_[k] == t) return static_cast<int>(k);
   }
@@ -23,8 +26,12 @@ int TestTable::find(const TreeNode& node) {
 std::vector<CaseSet> TestTable::outcomeSets(int test, const DataSet& data) const {
   const RuleTest& t = this->test(test);
   const std::size_t n = data.size();
-  const std::size_t outcomes = t.kind == NodeKind::Threshold ? 2 : t.kind == NodeKind::Subset ? t.subsets.size()
-                                   : static_cast<std::size_t>(names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
+  const std::size_t outcomes =
+      t.kind == NodeKind::Threshold ? 2
+      : t.kind == NodeKind::Subset
+          ? t.subsets.size()
+          : static_cast<std::size_t>(
+                names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
   std::vector<CaseSet> sets(outcomes, CaseSet(n));
   if (t.kind == NodeKind::Threshold) {
     // A word of 64 comparisons at a time, from the attribute's values in a
@@ -32,12 +39,15 @@ std::vector<CaseSet> TestTable::outcomeSets(int test, const DataSet& data) const
     const bool training = &data == &data_;
     std::vector<float> own;
     CaseSet ownKnown;
-    const std::vector<float>& column = training ? trainingColumn(t.attribute) : (own = columnOf(data, t.attribute));
-    const CaseSet& known = training ? knownTraining_[static_cast<std::size_t>(t.attribute)] : (ownKnown = knownSet(column));
+    const std::vector<float>& column =
+        training ? trainingColumn(t.attribute) : (own = columnOf(data, t.attribute));
+    const CaseSet& known = training ? knownTraining_[static_cast<std::size_t>(t.attribute)]
+                                    : (ownKnown = knownSet(column));
     for (std::size_t k = 0; k < sets[0].wordCount(); ++k) {
       std::uint64_t low = 0;
       const std::size_t end = std::min(n, (k + 1) * 64);
-      for (std::size_t i = k * 64; i < end; ++i) low |= static_cast<std::uint64_t>(column[i] <= t.cut) << (i & 63);
+      for (std::size_t i = k * 64; i < end; ++i)
+        low |= static_cast<std::uint64_t>(column[i] <= t.cut) << (i & 63);
       sets[0].setWord(k, low);
     }
     sets[1] = known;
@@ -46,7 +56,8 @@ std::vector<CaseSet> TestTable::outcomeSets(int test, const DataSet& data) const
   }
   // The outcome of each value code: its branch (the last subset holding
   // it), or none.
-  const std::size_t values = static_cast<std::size_t>(names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
+  const std::size_t values = static_cast<std::size_t>(
+      names_.attributes[static_cast<std::size_t>(t.attribute)].valueCount());
   std::vector<int> outcomeOf(values + 1, -1);
   for (std::size_t v = 1; v <= values; ++v) {
     if (t.kind == NodeKind::Discrete) {

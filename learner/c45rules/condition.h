@@ -1,7 +1,8 @@
 // A rule's condition: one outcome of one test of the decision tree, e.g.
 // "Sensor_2 = B", "petalwidth <= 1.7" or "vacation in {below_average, average}".
 // Tests are kept once in a TestTable, so two conditions are the same when
-// they name the same test and the same outcome.
+// they name the same test and the same outcome: a discrete attribute, one
+// attribute and cut, or one value-subset node of the tree.
 #pragma once
 
 #include <string>
@@ -16,8 +17,9 @@ namespace zemri::learner::rules {
 struct RuleTest {
   NodeKind kind = NodeKind::Discrete;  // Discrete, Threshold or Subset
   int attribute = -1;
-  float cut = 0;                                // Threshold
-  std::vector<std::vector<bool>> subsets;       // Subset: subsets[b][v]
+  float cut = 0;                           // Threshold
+  std::vector<std::vector<bool>> subsets;  // Subset: subsets[b][v]
+  const TreeNode* node = nullptr;          // Subset: each node's test is a test of its own
 
   bool operator==(const RuleTest& other) const = default;
 };

@@ -17,7 +17,8 @@ double number(const std::string& option, const std::string& text, double low, do
   if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(v) || v < low || v > high) {
     char range[96];
     std::snprintf(range, sizeof range, "%g and %g", low, high);
-    throw std::invalid_argument("option " + option + " needs a number between " + range + ", not '" + text + "'");
+    throw std::invalid_argument("option " + option + " needs a number between " + range +
+                                ", not '" + text + "'");
   }
   return v;
 }
@@ -71,11 +72,13 @@ std::string describeOptions(const Options& o) {
   out += line;
   if (o.testUnseen) out += "\tAlso evaluated on unseen cases (" + o.stem + ".test)\n";
   if (o.cf != 25) {
-    std::snprintf(line, sizeof line, "\tPruning confidence level %g%%\n", static_cast<double>(o.cf));
+    std::snprintf(line, sizeof line, "\tPruning confidence level %g%%\n",
+                  static_cast<double>(o.cf));
     out += line;
   }
   if (o.significance >= 0) {
-    std::snprintf(line, sizeof line, "\tSignificance test in rule pruning, threshold %g%%\n", o.significance);
+    std::snprintf(line, sizeof line, "\tSignificance test in rule pruning, threshold %g%%\n",
+                  o.significance);
     out += line;
   }
   if (o.redundancy != 1.0) {

@@ -14,8 +14,8 @@ namespace zemri::learner::rules {
 struct Options {
   std::string stem = "DF";
   bool testUnseen = false;
-  float cf = 25;                 // percent
-  double significance = -1;      // percent; < 0: no Fisher test
+  float cf = 25;             // percent
+  double significance = -1;  // percent; < 0: no Fisher test
   double redundancy = 1.0;
   int verbosity = 0;
 };

@@ -1,5 +1,6 @@
 #include "rule_evaluation.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
@@ -9,7 +10,8 @@ namespace {
 
 // The cases of `data` on which each rule fires: those it covers, unless it
 // is too unreliable to use.
-std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data, const TestTable& tests) {
+std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& data,
+                                const TestTable& tests) {
   const bool training = &data == &tests.trainingData();
   std::map<int, std::vector<CaseSet>> satisfied;  // other data: per test, per outcome
   std::vector<CaseSet> sets;
@@ -21,7 +23,8 @@ std::vector<CaseSet> firingSets(const std::vector<Rule>& rules, const DataSet& d
         continue;
       }
       auto at = satisfied.find(c.test);
-      if (at == satisfied.end()) at = satisfied.emplace(c.test, tests.outcomeSets(c.test, data)).first;
+      if (at == satisfied.end())
+        at = satisfied.emplace(c.test, tests.outcomeSets(c.test, data)).first;
       s &= at->second[static_cast<std::size_t>(c.outcome)];
     }
     sets.push_back(std::move(s));
@@ -57,14 +60,15 @@ std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& 
         out += "     ";
       }
     }
-    appendf(out, "\t(%c): class %s\n", 'a' + row, names.classes[static_cast<std::size_t>(row)].c_str());
+    appendf(out, "\t(%c): class %s\n", 'a' + row,
+            names.classes[static_cast<std::size_t>(row)].c_str());
   }
   out += "\n";
   return out;
 }
 
-long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
-                     std::string& out) {
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests,
+                     bool dropRules, std::string& out) {
   std::vector<CaseSet> fires = firingSets(set.rules, data, tests);
 
   const int classes = names.classCount();
@@ -73,16 +77,26 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
     std::vector<long> used(n, 0), wrong(n, 0), better(n, 0), worse(n, 0);
     std::vector<long> matrix(static_cast<std::size_t>(classes * classes), 0);
     long errors = 0;
+    // The first and second rule that fire on each case, rule by rule.
+    std::vector<std::uint32_t> firstOf(data.size(), static_cast<std::uint32_t>(n));
+    std::vector<std::uint32_t> secondOf(data.size(), static_cast<std::uint32_t>(n));
+    for (std::size_t r = 0; r < n; ++r) {
+      fires[r].forEach([&](std::size_t i) {
+        if (firstOf[i] == n) {
+          firstOf[i] = static_cast<std::uint32_t>(r);
+        } else if (secondOf[i] == n) {
+          secondOf[i] = static_cast<std::uint32_t>(r);
+        }
+      });
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
       const ClassNo actual = data.classOf(i);
-      std::size_t first = 0;
-      while (first < n && !fires[first].contains(i)) ++first;
+      const std::size_t first = firstOf[i];
       ClassNo assigned = set.defaultClass;
       if (first < n) {
         assigned = set.rules[first].cls;
         ++used[first];
-        std::size_t second = first + 1;
-        while (second < n && !fires[second].contains(i)) ++second;
+        const std::size_t second = secondOf[i];
         const ClassNo alternative = second < n ? set.rules[second].cls : set.defaultClass;
         if (alternative != assigned) {
           if (assigned == actual) {
@@ -106,9 +120,10 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
       if (used[k] == 0) continue;
       const Rule& rule = set.rules[k];
       const float errorRate = static_cast<float>(wrong[k]) / static_cast<float>(used[k]);
-      appendf(out, "%4d%6d%6.1f%%%6ld%7ld (%.1f%%)\t%6ld (%ld|%ld) \t%s\n", rule.number, rule.size(),
-              static_cast<double>(100 * rule.error), used[k], wrong[k], static_cast<double>(100 * errorRate),
-              better[k] - worse[k], better[k], worse[k], names.classes[static_cast<std::size_t>(rule.cls)].c_str());
+      appendf(out, "%4d%6d%6.1f%%%6ld%7ld (%.1f%%)\t%6ld (%ld|%ld) \t%s\n", rule.number,
+              rule.size(), static_cast<double>(100 * rule.error), used[k], wrong[k],
+              static_cast<double>(100 * errorRate), better[k] - worse[k], better[k], worse[k],
+              names.classes[static_cast<std::size_t>(rule.cls)].c_str());
       if (dropRules && drop == n && worse[k] > better[k]) drop = k;
     }
     if (drop < n) {
@@ -118,7 +133,8 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
       continue;
     }
     const float rate = static_cast<float>(100 * errors) / static_cast<float>(data.size());
-    appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors, static_cast<double>(rate), "   <<");
+    appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors,
+            static_cast<double>(rate), "   <<");
     out += formatConfusionMatrix(matrix, names);
     return errors;
   }

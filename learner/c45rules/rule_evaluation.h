@@ -14,8 +14,8 @@ namespace zemri::learner::rules {
 
 // Appends the evaluation of `set` on `data` to `out`. With `dropRules`,
 // removes unhelpful rules from `set`. Returns the number of errors.
-long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests, bool dropRules,
-                     std::string& out);
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests,
+                     bool dropRules, std::string& out);
 
 // The confusion matrix, rows the true classes, columns the assigned ones.
 std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& names);

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "fisher_test.h"
+#include "condition_order.h"
 
 namespace zemri::learner::rules {
 
-RuleFormer::RuleFormer(const DataSet& data, int classCount, TestTable& tests, const DroppingOptions& options)
+RuleFormer::RuleFormer(const DataSet& data, int classCount, TestTable& tests,
+                       const DroppingOptions& options)
     : data_(data), tests_(tests), options_(options), estimate_(options.cf) {
   classCases_.assign(static_cast<std::size_t>(classCount), CaseSet(data.size()));
-  for (std::size_t i = 0; i < data.size(); ++i) classCases_[static_cast<std::size_t>(data.classOf(i))].insert(i);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    classCases_[static_cast<std::size_t>(data.classOf(i))].insert(i);
 }
 
 void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
@@ -42,56 +44,80 @@ void RuleFormer::formRules(const TreeNode& tree, std::vector<Rule>& rules) {
   }
 }
 
-void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path, std::vector<Rule>& rules) {
+void RuleFormer::leaf(const TreeNode& node, const std::vector<Condition>& path,
+                      std::vector<Rule>& rules) {
   if (node.items < 1) return;
   Rule rule = generalise(path, node.leafClass);
   if (rule.conditions.empty()) return;
-  for (const Rule& old : rules) {
-    if (old.cls == rule.cls && old.conditions == rule.conditions) return;
+  for (Rule& old : rules) {
+    if (old.cls == rule.cls && repeats(rule, old, tests_)) {
+      old.error = std::max(old.error, rule.error);
+      return;
+    }
   }
   rule.number = static_cast<int>(rules.size()) + 1;
   rules.push_back(std::move(rule));
 }
 
+bool RuleFormer::repeats(const Rule& rule, const Rule& earlier, const TestTable& tests) {
+  if (rule.size() != earlier.size()) return false;
+  for (std::size_t k = 0; k < rule.conditions.size(); ++k) {
+    const Condition& a = rule.conditions[k];
+    const Condition& b = earlier.conditions[k];
+    if (a.test != b.test) return false;
+    if (tests.test(a.test).kind == NodeKind::Discrete && a.outcome != b.outcome) return false;
+  }
+  return true;
+}
+
 namespace {
-// Counts for the rule without condition k (k = 0: with every condition).
+// Cases that meet the conditions counted (all, or all but one).
 struct Tally {
   long total = 0;
   long errors = 0;
 };
+// Pessimistic rate given to a cover of no case: an empty cover is never
+// worse than any other.
+constexpr float kNoCoverRate = 0.0f;
 }  // namespace
 
 Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   // A test repeated along the path (the same outcome twice) adds nothing.
-  std::vector<Condition> unique;
+  std::vector<Condition> path;
   for (const Condition& c : conditions) {
-    if (std::find(unique.begin(), unique.end(), c) == unique.end()) unique.push_back(c);
+    if (std::find(path.begin(), path.end(), c) == path.end()) path.push_back(c);
   }
-  conditions = std::move(unique);
+  std::vector<bool> kept(path.size(), true);
 
   const CaseSet& inClass = classCases_[static_cast<std::size_t>(target)];
   const double n = static_cast<double>(data_.size());
-  const float defaultError = static_cast<float>(1.0 - (static_cast<double>(inClass.count()) + 1.0) / (n + 2.0));
-
-  std::vector<const CaseSet*> sets;
-  for (const Condition& c : conditions) sets.push_back(&tests_.coverage(c));
+  const float defaultError =
+      static_cast<float>(1.0 - (static_cast<double>(inClass.count()) + 1.0) / (n + 2.0));
 
   const CaseSet everyCase(data_.size(), true);
   std::vector<CaseSet> before, after;
   std::vector<Tally> tally;
   std::vector<float> pessimistic;
+  std::vector<std::size_t> live;  // path slots still kept
   CaseSet all, others;
   for (;;) {
-    const std::size_t k = conditions.size();
-    // before[j]: cases satisfying conditions 0..j-1; after[j]: j..k-1.
+    live.clear();
+    for (std::size_t s = 0; s < path.size(); ++s) {
+      if (kept[s]) live.push_back(s);
+    }
+    const std::size_t k = live.size();
+    if (k == 0) break;
+    // before[j]: cases meeting live conditions 0..j-1; after[j]: j..k-1.
     if (before.size() < k + 1) {
       before.resize(k + 1, everyCase);
       after.resize(k + 1, everyCase);
     }
     before[0] = everyCase;
     after[k] = everyCase;
-    for (std::size_t j = 0; j < k; ++j) before[j + 1].assignBoth(before[j], *sets[j]);
-    for (std::size_t j = k; j-- > 0;) after[j].assignBoth(after[j + 1], *sets[j]);
+    for (std::size_t j = 0; j < k; ++j)
+      before[j + 1].assignBoth(before[j], tests_.coverage(path[live[j]]));
+    for (std::size_t j = k; j-- > 0;)
+      after[j].assignBoth(after[j + 1], tests_.coverage(path[live[j]]));
     all = before[k];
 
     tally.assign(k + 1, {});
@@ -104,7 +130,7 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
         const float total = static_cast<float>(t.total), errors = static_cast<float>(t.errors);
         pessimistic[slot] = (errors + estimate_.extraErrors(total, errors)) / total;
       } else {
-        pessimistic[slot] = defaultError;
+        pessimistic[slot] = kNoCoverRate;
       }
     };
     measure(0, all);
@@ -114,47 +140,37 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
     }
 
     // The condition whose removal gives the lowest pessimistic error (the
-    // last such, on a tie), and whether removing it is no worse.
-    std::size_t best = 0;
-    for (std::size_t d = 1; d <= k; ++d) {
-      if (best == 0 || pessimistic[d] <= pessimistic[best]) best = d;
+    // last such, on a tie).
+    std::size_t best = 1;
+    for (std::size_t d = 2; d <= k; ++d) {
+      if (pessimistic[d] <= pessimistic[best]) best = d;
     }
-    bool drop = best != 0 && pessimistic[best] <= pessimistic[0];
-
-    if (options_.significance >= 0 && k > 0 && !drop) {
-      // Otherwise drop the least significant condition, if it fails the test.
-      double worst = -1;
-      std::size_t worstAt = 0;
-      for (std::size_t d = 1; d <= k; ++d) {
-        const long a = tally[0].total - tally[0].errors, b = tally[0].errors;
-        const long c = (tally[d].total - tally[d].errors) - a, e = tally[d].errors - b;
-        const double p = fisherRightTail(a, b, c, e);
-        if (p > worst) {
-          worst = p;
-          worstAt = d;
-        }
-      }
-      if (worst > options_.significance * (1 + 1e-9)) {
-        drop = true;
-        best = worstAt;
+    // The best removal is made when it does not raise the pessimistic
+    // rate, or, with the significance test, when some condition left fails
+    // the test. A rule that covers no case always loses the best one.
+    const bool noCover = tally[0].total == 0;
+    bool drop = noCover || pessimistic[best] <= pessimistic[0];
+    if (options_.significance >= 0 && !drop) {
+      for (std::size_t d = 1; d <= k && !drop; ++d) {
+        ConditionTable table;
+        table.rightMeets = tally[0].total - tally[0].errors;
+        table.wrongMeets = tally[0].errors;
+        table.rightFails = (tally[d].total - tally[d].errors) - table.rightMeets;
+        table.wrongFails = tally[d].errors - table.wrongMeets;
+        if (fisher_.probability(table) > options_.significance) drop = true;
       }
     }
     if (!drop) break;
-    conditions.erase(conditions.begin() + static_cast<long>(best - 1));
-    sets.erase(sets.begin() + static_cast<long>(best - 1));
-    if (conditions.empty()) break;
+    kept[live[best - 1]] = false;
   }
 
   Rule rule;
   rule.cls = target;
   // A rule no better than the class's share of the cases is of no use.
-  if (conditions.empty() || tally[0].total == 0 || !(pessimistic[0] < defaultError)) return rule;
+  if (live.empty() || !(pessimistic[0] < defaultError)) return rule;
   rule.error = pessimistic[0];
   rule.covers = all;
-  std::stable_sort(conditions.begin(), conditions.end(), [&](const Condition& a, const Condition& b) {
-    return tests_.attributeOf(a) < tests_.attributeOf(b);
-  });
-  rule.conditions = std::move(conditions);
+  rule.conditions = orderConditions(path, kept, tests_);
   return rule;
 }
 

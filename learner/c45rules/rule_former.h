@@ -1,21 +1,27 @@
 // Forms one rule from every leaf of a decision tree: the leaf's path of
-// tests becomes the conditions, then conditions are dropped one at a time
-// while the rule's pessimistic error rate does not rise (and, if asked,
-// while a condition fails Fisher's exact test). A rule left with no
-// condition is discarded, as is a rule that repeats an earlier one.
+// tests becomes the conditions, then conditions are dropped one at a time.
+// The condition dropped is the one whose removal gives the lowest
+// pessimistic error rate (the later one on a tie); it is dropped when that
+// removal does not raise the rule's pessimistic rate or, with the
+// significance test, when some condition left fails the test. A rule that
+// covers no case (a leaf reached only by fractions of cases with unknown
+// values) has rate 0 and always loses its best condition. A rule left with
+// no condition is discarded; a rule that repeats an earlier one of its
+// class is dropped and lends the earlier one its error rate if higher.
 #pragma once
 
 #include <vector>
 
 #include "condition.h"
 #include "error_estimate.h"
+#include "fisher_test.h"
 #include "rule.h"
 
 namespace zemri::learner::rules {
 
 struct DroppingOptions {
-  float cf = 0.25f;             // certainty factor of the error estimate
-  double significance = -1;     // Fisher test level (0.2 for -F 20); < 0: no test
+  float cf = 0.25f;          // certainty factor of the error estimate
+  double significance = -1;  // Fisher test level (0.2 for -F 20); < 0: no test
 };
 
 class RuleFormer {
@@ -27,8 +33,14 @@ class RuleFormer {
   void formRules(const TreeNode& tree, std::vector<Rule>& rules);
 
   // Drops conditions from `conditions` (a leaf's path) for a rule of class
-  // `target`; returns the rule, or no conditions if none survive.
+  // `target`; returns the rule with its conditions in printed order, or
+  // with no conditions if none survive or the rule is of no use.
   Rule generalise(std::vector<Condition> conditions, ClassNo target);
+
+  // Whether `rule` repeats `earlier`: as many conditions and, position by
+  // position, the same test (the same discrete value; a threshold's
+  // outcome and a value subset's branch do not matter).
+  static bool repeats(const Rule& rule, const Rule& earlier, const TestTable& tests);
 
  private:
   // The rule of one leaf, reached by `path`, unless it is dropped or repeats one.
@@ -38,6 +50,7 @@ class RuleFormer {
   TestTable& tests_;
   DroppingOptions options_;
   ErrorEstimate estimate_;
+  FisherTest fisher_;
   std::vector<CaseSet> classCases_;
 };
 

@@ -10,7 +10,8 @@ std::string formatRule(const Rule& rule, const TestTable& tests, const Names& na
   char confidence[32];
   const float percent = 100 * (1 - rule.error);
   std::snprintf(confidence, sizeof confidence, "%.1f%%", static_cast<double>(percent));
-  out += "\t->  class " + names.classes[static_cast<std::size_t>(rule.cls)] + "  [" + confidence + "]\n";
+  out += "\t->  class " + names.classes[static_cast<std::size_t>(rule.cls)] + "  [" + confidence +
+         "]\n";
   return out;
 }
 

@@ -48,14 +48,15 @@ void runRuleProgram(const Options& options, std::FILE* out) {
   Names names = readNamesFile(stem + ".names");
   const DataSet data = readDataFile(stem + ".data", names);
 
-  std::string text = "\nRead " + std::to_string(data.size()) + " cases (" + std::to_string(names.attributeCount()) +
-                     " attributes) from " + stem + "\n";
+  std::string text = "\nRead " + std::to_string(data.size()) + " cases (" +
+                     std::to_string(names.attributeCount()) + " attributes) from " + stem + "\n";
   emit(out, text);
 
   const std::string treeFile = stem + ".unpruned";
   const Tree tree = loadTree(treeFile, names);
   if (treeDepth(*tree) > kMaxTreeDepth) {
-    throw InputError(treeFile, 0, "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+    throw InputError(treeFile, 0,
+                     "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
   }
 
   text += "\n------------------\nProcessing tree 0\n";
@@ -69,7 +70,8 @@ void runRuleProgram(const Options& options, std::FILE* out) {
 
   const CodingCost cost(names, data, tests, options.redundancy);
   const RuleSelector selector(data, names.classCount(), cost);
-  RuleSet set = selector.select(std::move(formed));
+  RandomStream random;
+  RuleSet set = selector.select(std::move(formed), random);
 
   text += "\nFinal rules from tree 0:\n";
   text += formatRuleSet(set, tests, names);

@@ -14,7 +14,7 @@ RuleSelector::RuleSelector(const DataSet& data, int classCount, const CodingCost
   }
 }
 
-RuleSet RuleSelector::select(std::vector<Rule> rules) const {
+RuleSet RuleSelector::select(std::vector<Rule> rules, RandomStream& random) const {
   for (Rule& rule : rules) rule.bits = cost_.ruleBits(rule);
 
   // The cases each rule takes part in selecting: none if it is too
@@ -33,7 +33,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
       ofClass.push_back(r);
       candidates.push_back({fires[r], rules[r].bits});
     }
-    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)]);
+    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)], random);
     for (int k : search.best(candidates)) selected[ofClass[static_cast<std::size_t>(k)]] = true;
   }
 
@@ -52,8 +52,8 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
         if (selected[r] && rules[r].cls == c) firesHere |= *fires[r];
       }
       firesHere.subtract(covered);
-      const long falsePositives =
-          static_cast<long>(CaseSet::countFirstOnly(firesHere, classCases_[static_cast<std::size_t>(c)]));
+      const long falsePositives = static_cast<long>(
+          CaseSet::countFirstOnly(firesHere, classCases_[static_cast<std::size_t>(c)]));
       if (bestClass < 0 || falsePositives < bestFalse) {
         bestClass = c;
         bestFalse = falsePositives;
@@ -64,7 +64,8 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
     for (;;) {
       std::size_t bestRule = rules.size();
       for (std::size_t r = 0; r < rules.size(); ++r) {
-        if (selected[r] && rules[r].cls == bestClass && (bestRule == rules.size() || rules[r].error < rules[bestRule].error)) {
+        if (selected[r] && rules[r].cls == bestClass &&
+            (bestRule == rules.size() || rules[r].error < rules[bestRule].error)) {
           bestRule = r;
         }
       }
@@ -78,13 +79,15 @@ RuleSet RuleSelector::select(std::vector<Rule> rules) const {
   // The default class: most cases left uncovered, then most cases overall.
   std::vector<long> uncovered(static_cast<std::size_t>(classCount_), 0);
   for (ClassNo c = 0; c < classCount_; ++c) {
-    uncovered[static_cast<std::size_t>(c)] =
-        static_cast<long>(CaseSet::countFirstOnly(classCases_[static_cast<std::size_t>(c)], covered));
+    uncovered[static_cast<std::size_t>(c)] = static_cast<long>(
+        CaseSet::countFirstOnly(classCases_[static_cast<std::size_t>(c)], covered));
   }
   ClassNo def = 0;
   for (ClassNo c = 1; c < classCount_; ++c) {
     const auto cu = static_cast<std::size_t>(c), du = static_cast<std::size_t>(def);
-    if (uncovered[cu] > uncovered[du] || (uncovered[cu] == uncovered[du] && classFreq_[cu] > classFreq_[du])) def = c;
+    if (uncovered[cu] > uncovered[du] ||
+        (uncovered[cu] == uncovered[du] && classFreq_[cu] > classFreq_[du]))
+      def = c;
   }
   set.defaultClass = def;
   return set;

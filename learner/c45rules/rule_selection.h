@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "coding_cost.h"
+#include "random_stream.h"
 #include "rule.h"
 
 namespace zemri::learner::rules {
 
 struct RuleSet {
-  std::vector<Rule> rules;   // the selected rules, in the order they are tried
+  std::vector<Rule> rules;  // the selected rules, in the order they are tried
   ClassNo defaultClass = 0;
 };
 
@@ -21,8 +22,9 @@ class RuleSelector {
  public:
   RuleSelector(const DataSet& data, int classCount, const CodingCost& cost);
 
-  // Sets each rule's theory bits, then selects and orders.
-  RuleSet select(std::vector<Rule> rules) const;
+  // Sets each rule's theory bits, then selects and orders; the subset
+  // search draws from `random`, the run's one stream.
+  RuleSet select(std::vector<Rule> rules, RandomStream& random) const;
 
  private:
   const DataSet& data_;

@@ -1,21 +1,104 @@
 #include "subset_search.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace zemri::learner::rules {
 
-double SubsetSearch::value(long selected, double bits, long fires, long falsePositives, long falseNegatives) const {
-  return cost_.theoryWeight() * (bits - cost_.log2Factorial(selected)) +
-         cost_.exceptionBits(fires, falsePositives, falseNegatives);
+namespace {
+
+// The chosen rules' theory bits summed in rule order, as a float.
+float sumBits(const std::vector<SubsetCandidate>& candidates, const std::vector<bool>& in) {
+  float bits = 0;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (in[k]) bits += candidates[k].bits;
+  }
+  return bits;
+}
+
+std::vector<int> indicesOf(const std::vector<bool>& in) {
+  std::vector<int> chosen;
+  for (std::size_t k = 0; k < in.size(); ++k) {
+    if (in[k]) chosen.push_back(static_cast<int>(k));
+  }
+  return chosen;
+}
+
+// How many chosen rules cover each case, and the totals that the exception
+// bits need, kept up to date as rules come and go.
+class Coverage {
+ public:
+  Coverage(std::size_t cases, const CaseSet& inClass)
+      : inClass_(inClass), times_(cases, 0), once_(cases), twice_(cases) {}
+
+  void toggle(const CaseSet& fires, bool adding) {
+    fires.forEach([&](std::size_t i) {
+      if (adding) {
+        if (++times_[i] == 1) {
+          once_.insert(i);
+          ++fires_;
+          if (inClass_.contains(i)) ++truePositives_;
+        } else if (times_[i] == 2) {
+          twice_.insert(i);
+        }
+      } else {
+        if (--times_[i] == 0) {
+          once_.erase(i);
+          --fires_;
+          if (inClass_.contains(i)) --truePositives_;
+        } else if (times_[i] == 1) {
+          twice_.erase(i);
+        }
+      }
+    });
+  }
+  // Fires and true positives if the rule firing on `f` (whose cases lie in
+  // `words`) were added or removed.
+  void after(const CaseSet& f, const std::vector<std::uint32_t>& words, bool removing, long& fires,
+             long& truePositives) const {
+    const CaseSet& other = removing ? twice_ : once_;
+    std::size_t all = 0, right = 0;
+    CaseSet::countFirstOnlyAndIn(f, other, inClass_, words, all, right);
+    const long changed = static_cast<long>(all), changedRight = static_cast<long>(right);
+    fires = removing ? fires_ - changed : fires_ + changed;
+    truePositives = removing ? truePositives_ - changedRight : truePositives_ + changedRight;
+  }
+  long fires() const { return fires_; }
+  long truePositives() const { return truePositives_; }
+
+ private:
+  const CaseSet& inClass_;
+  std::vector<std::uint32_t> times_;
+  CaseSet once_, twice_;  // covered at least once / twice
+  long fires_ = 0, truePositives_ = 0;
+};
+
+}  // namespace
+
+float SubsetSearch::value(const std::vector<SubsetCandidate>& candidates,
+                          const std::vector<bool>& in) const {
+  CaseSet covered(inClass_.universe());
+  long selected = 0;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (!in[k]) continue;
+    covered |= *candidates[k].fires;
+    ++selected;
+  }
+  const long fires = static_cast<long>(covered.count());
+  const long truePositives = static_cast<long>(CaseSet::countBoth(covered, inClass_));
+  const long inClass = static_cast<long>(inClass_.count());
+  return cost_.subsetValue(selected, sumBits(candidates, in), fires, fires - truePositives,
+                           inClass - truePositives);
 }
 
 std::vector<int> SubsetSearch::best(const std::vector<SubsetCandidate>& candidates) const {
   if (candidates.empty()) return {};
   if (candidates.size() <= kExhaustiveLimit) return tryEverySubset(candidates);
-  return climb(candidates);
+  return climbs(candidates);
 }
 
-std::vector<int> SubsetSearch::tryEverySubset(const std::vector<SubsetCandidate>& candidates) const {
+std::vector<int> SubsetSearch::tryEverySubset(
+    const std::vector<SubsetCandidate>& candidates) const {
   // Subsets in binary counting order, the first rule the lowest bit; the
   // first subset of the least value wins.
   const long inClass = static_cast<long>(inClass_.count());
@@ -23,9 +106,8 @@ std::vector<int> SubsetSearch::tryEverySubset(const std::vector<SubsetCandidate>
   std::vector<CaseSet> covered(n + 1, CaseSet(inClass_.universe()));
   std::vector<bool> in(n, false);
   std::vector<int> best;
-  double bestValue = 1E10;
+  float bestValue = std::numeric_limits<float>::infinity();
   long selected = 0;
-  double bits = 0;
 
   // covered[k + 1] holds the cases covered by the chosen rules among
   // candidates k+1..n-1; rules are decided from the last down.
@@ -34,108 +116,94 @@ std::vector<int> SubsetSearch::tryEverySubset(const std::vector<SubsetCandidate>
       const CaseSet& c = covered[0];
       const long fires = static_cast<long>(c.count());
       const long truePositives = static_cast<long>(CaseSet::countBoth(c, inClass_));
-      const double v = value(selected, bits, fires, fires - truePositives, inClass - truePositives);
+      const float v = cost_.subsetValue(selected, sumBits(candidates, in), fires,
+                                        fires - truePositives, inClass - truePositives);
       if (v < bestValue) {
         bestValue = v;
-        best.clear();
-        for (std::size_t j = 0; j < n; ++j) {
-          if (in[j]) best.push_back(static_cast<int>(j));
-        }
+        best = indicesOf(in);
       }
       return;
     }
     const std::size_t r = k - 1;
     covered[r] = covered[k];
     self(self, r);
-    covered[r] = covered[k];
     covered[r] |= *candidates[r].fires;
     in[r] = true;
     ++selected;
-    const double before = bits;
-    bits += candidates[r].bits;
     self(self, r);
-    bits = before;
     --selected;
     in[r] = false;
   };
-  covered[n] = CaseSet(inClass_.universe());
   visit(visit, n);
   return best;
 }
 
-std::vector<int> SubsetSearch::climb(const std::vector<SubsetCandidate>& candidates) const {
+std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candidates) const {
   const std::size_t n = candidates.size();
-  const std::size_t cases = inClass_.universe();
   const long inClass = static_cast<long>(inClass_.count());
-  std::vector<std::uint32_t> times(cases, 0);  // chosen rules covering each case
-  CaseSet once(cases), twice(cases);           // covered at least once / twice
-  std::vector<bool> in(n, false);
-  long selected = 0, fires = 0, truePositives = 0;
-  double bits = 0;
+  std::vector<int> best;
+  float bestValue = std::numeric_limits<float>::infinity();
+  std::vector<float> prefix(n + 1);  // float sum of the chosen bits before rule k
+  // A rule usually covers few cases: count only over the words that hold them.
+  std::vector<std::vector<std::uint32_t>> words;
+  words.reserve(n);
+  for (const SubsetCandidate& c : candidates) words.push_back(c.fires->occupiedWords());
 
-  for (;;) {
-    // The theory bits summed afresh, so that a subset's value never drifts
-    // and each step strictly lowers it: the climb cannot cycle.
-    bits = 0;
+  for (int climb = 0; climb < kClimbs; ++climb) {
+    const float share = static_cast<float>(climb) / 10.0f;
+    std::vector<bool> in(n, false);
+    Coverage coverage(inClass_.universe(), inClass_);
+    long selected = 0;
     for (std::size_t k = 0; k < n; ++k) {
-      if (in[k]) bits += candidates[k].bits;
-    }
-    const double current = value(selected, bits, fires, fires - truePositives, inClass - truePositives);
-    std::size_t bestRule = n;
-    double bestGain = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const CaseSet& f = *candidates[k].fires;
-      double after;
-      if (in[k]) {
-        // Cases only this rule covers become uncovered.
-        const long lost = static_cast<long>(CaseSet::countFirstOnly(f, twice));
-        const long lostRight = static_cast<long>(CaseSet::countFirstOnlyIn(f, twice, inClass_));
-        const long nf = fires - lost, ntp = truePositives - lostRight;
-        after = value(selected - 1, bits - candidates[k].bits, nf, nf - ntp, inClass - ntp);
-      } else {
-        const long gained = static_cast<long>(CaseSet::countFirstOnly(f, once));
-        const long gainedRight = static_cast<long>(CaseSet::countFirstOnlyIn(f, once, inClass_));
-        const long nf = fires + gained, ntp = truePositives + gainedRight;
-        after = value(selected + 1, bits + candidates[k].bits, nf, nf - ntp, inClass - ntp);
-      }
-      const double gain = current - after;
-      if (gain > bestGain) {
-        bestGain = gain;
-        bestRule = k;
+      if (random_.nextFraction() < static_cast<double>(share)) {
+        in[k] = true;
+        ++selected;
+        coverage.toggle(*candidates[k].fires, true);
       }
     }
-    if (bestRule == n) break;
+    for (;;) {
+      float bits = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        prefix[k] = bits;
+        if (in[k]) bits += candidates[k].bits;
+      }
+      prefix[n] = bits;
+      const long fires = coverage.fires(), tp = coverage.truePositives();
+      const float current = cost_.subsetValue(selected, bits, fires, fires - tp, inClass - tp);
+      if (current < bestValue) {
+        bestValue = current;
+        best = indicesOf(in);
+      }
 
-    const SubsetCandidate& c = candidates[bestRule];
-    const bool adding = !in[bestRule];
-    in[bestRule] = adding;
-    selected += adding ? 1 : -1;
-    c.fires->forEach([&](std::size_t i) {
-      if (adding) {
-        if (++times[i] == 1) {
-          once.insert(i);
-          ++fires;
-          if (inClass_.contains(i)) ++truePositives;
-        } else if (times[i] == 2) {
-          twice.insert(i);
-        }
-      } else {
-        if (--times[i] == 0) {
-          once.erase(i);
-          --fires;
-          if (inClass_.contains(i)) --truePositives;
-        } else if (times[i] == 1) {
-          twice.erase(i);
+      const std::vector<int> chosen = indicesOf(in);
+      std::size_t later = 0;  // first of `chosen` above k
+      std::size_t bestRule = n;
+      float bestSaving = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        while (later < chosen.size() && static_cast<std::size_t>(chosen[later]) <= k) ++later;
+        // The bits with rule k changed, still summed in rule order.
+        float changed = prefix[k];
+        if (!in[k]) changed += candidates[k].bits;
+        for (std::size_t j = later; j < chosen.size(); ++j)
+          changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
+        long nf = 0, ntp = 0;
+        coverage.after(*candidates[k].fires, words[k], in[k], nf, ntp);
+        const float after =
+            cost_.subsetValue(selected + (in[k] ? -1 : 1), changed, nf, nf - ntp, inClass - ntp);
+        const float saving = current - after;
+        if (saving > bestSaving) {
+          bestSaving = saving;
+          bestRule = k;
         }
       }
-    });
+      if (bestRule == n) break;
+      const bool adding = !in[bestRule];
+      in[bestRule] = adding;
+      selected += adding ? 1 : -1;
+      coverage.toggle(*candidates[bestRule].fires, adding);
+    }
   }
-
-  std::vector<int> chosen;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (in[k]) chosen.push_back(static_cast<int>(k));
-  }
-  return chosen;
+  return best;
 }
 
 }  // namespace zemri::learner::rules

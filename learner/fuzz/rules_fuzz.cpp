@@ -21,7 +21,8 @@ using namespace zemri::learner;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 20000) return 0;
-  std::string_view input(reinterpret_cast<const char*>(data), size), namesText, rest, dataText, treeText;
+  std::string_view input(reinterpret_cast<const char*>(data), size), namesText, rest, dataText,
+      treeText;
   fuzz::splitInput(input, namesText, rest);
   const std::string_view marker = "\n%%\n";
   const auto at = rest.find(marker);
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<rules::Rule> formed;
     former.formRules(*tree, formed);
     const rules::CodingCost cost(names, cases, tests, size % 7 == 0 ? 0.5 : 1.0);
-    rules::RuleSet set = rules::RuleSelector(cases, names.classCount(), cost).select(std::move(formed));
+    rules::RandomStream random;
+    rules::RuleSet set =
+        rules::RuleSelector(cases, names.classCount(), cost).select(std::move(formed), random);
     std::string out = rules::formatRuleSet(set, tests, names);
     rules::evaluateRuleSet(set, cases, names, tests, true, out);
   } catch (const InputError&) {

@@ -86,5 +86,22 @@ TEST(TreeBuilder, ValueSubsetsGroupValuesOfOneClass) {
             "Decision Tree:\n\ncolour in {red,blue}: y (4.0)\ncolour in {green,black}: n (4.0)\n\n");
 }
 
+TEST(TreeBuilder, ValuesNoCaseTakesGetABranchOfTheirOwn) {
+  Grown g = grow("y, n.\ncolour: red, green, white, blue, black.\n",
+                 "red, y\nred, y\ngreen, n\ngreen, n\nblue, y\nblue, y\nblack, n\nblack, n\n",
+                 {.gainRatio = true, .valueSubsets = true, .minObjs = 2});
+  EXPECT_EQ(c45::printTree(*g.raw, g.names),
+            "Decision Tree:\n\ncolour in {red,blue}: y (4.0)\ncolour in {green,black}: n (4.0)\n"
+            "colour = white: y (0.0)\n\n");
+  EXPECT_EQ(treeSize(*g.raw), 4);
+}
+
+TEST(TreeBuilder, ValueSubsetsKeepTheMinimumCasesPerBranch) {
+  // {red} would hold one case: at two cases a branch, no split.
+  Grown g = grow("y, n.\ncolour: red, green, blue.\n", "red, n\ngreen, y\ngreen, y\nblue, y\n",
+                 {.gainRatio = true, .valueSubsets = true, .minObjs = 2});
+  EXPECT_EQ(c45::printTree(*g.raw, g.names), "Decision Tree:\n y (4.0/1.0)\n\n");
+}
+
 }  // namespace
 }  // namespace zemri::learner

@@ -1,9 +1,10 @@
 // The description-length costs that choose rule subsets.
+#include "coding_cost.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "coding_cost.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
@@ -21,7 +22,7 @@ TEST(CodingCost, BranchBitsFollowValuesAndCuts) {
   EXPECT_DOUBLE_EQ(cost.branchBits(2), 0);
   // Shares 1.5/3.5 and 2/3.5 of the branch bits.
   const double p = 1.5 / 3.5, q = 2 / 3.5;
-  EXPECT_NEAR(cost.attributeTestBits(), -p * std::log2(p) - q * std::log2(q), 1e-12);
+  EXPECT_NEAR(cost.attributeTestBits(), -p * std::log2(p) - q * std::log2(q), 1e-6);
 }
 
 TEST(CodingCost, RuleBitsCreditTheOrderOfConditions) {
@@ -33,11 +34,11 @@ TEST(CodingCost, RuleBitsCreditTheOrderOfConditions) {
   Rule one, two;
   one.conditions = {{outlook, 0}};
   two.conditions = {{outlook, 0}, {humidity, 0}};
-  const double c1 = cost.conditionBits({outlook, 0}), c2 = cost.conditionBits({humidity, 0});
-  EXPECT_DOUBLE_EQ(c1, cost.attributeTestBits() + cost.branchBits(0));
-  EXPECT_DOUBLE_EQ(cost.ruleBits(one), c1);                   // + log2 1 - log2 1!
-  EXPECT_DOUBLE_EQ(cost.ruleBits(two), c1 + c2 + 1.0 - 1.0);  // + log2 2 - log2 2!
-  EXPECT_NEAR(cost.log2Factorial(5), std::log2(120.0), 1e-12);
+  const float c1 = cost.conditionBits({outlook, 0}), c2 = cost.conditionBits({humidity, 0});
+  EXPECT_FLOAT_EQ(c1, cost.attributeTestBits() + cost.branchBits(0));
+  EXPECT_FLOAT_EQ(cost.ruleBits(one), c1);                     // + log2 1 - log2 1!
+  EXPECT_FLOAT_EQ(cost.ruleBits(two), c1 + c2 + 1.0f - 1.0f);  // + log2 2 - log2 2!
+  EXPECT_NEAR(cost.log2Factorial(5), std::log2(120.0), 1e-6);
 }
 
 TEST(CodingCost, ExceptionBits) {
@@ -54,25 +55,56 @@ TEST(CodingCost, ExceptionBits) {
     double expected;
   };
   const Row rows[] = {
-      {5, 0, 0, log14},                                          // no exceptions cost nothing more
-      {5, 1, 2, log14 + bits(5, 1, 1) + bits(9, 2, 1.5)},        // few fire: guess half the errors outside
-      {9, 1, 2, log14 + bits(9, 1, 1.5) + bits(5, 2, 2)},        // most fire: guess half inside
+      {5, 0, 0, log14},  // no exceptions cost nothing more
+      {5, 1, 2,
+       log14 + bits(5, 1, 1) + bits(9, 2, 1.5)},  // few fire: guess half the errors outside
+      {9, 1, 2, log14 + bits(9, 1, 1.5) + bits(5, 2, 2)},  // most fire: guess half inside
       {5, 0, 2, log14 + 0 + bits(9, 2, 1)},
       {7, 0, 0, log14},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fires * 100 + r.fp * 10 + r.fn);
-    EXPECT_NEAR(cost.exceptionBits(r.fires, r.fp, r.fn), r.expected, 1e-9);
+    EXPECT_NEAR(cost.exceptionBits(r.fires, r.fp, r.fn), r.expected, 1e-5);
   }
 }
 
-TEST(CodingCost, RedundancyCheapensNamingAnAttribute) {
+TEST(CodingCost, RedundancyDividesTheBitsThatNameAnAttribute) {
   testing::Fixture f = testing::weather();
   TestTable tests(f.names, f.data);
-  const CodingCost plain(f.names, f.data, tests, 1.0), redundant(f.names, f.data, tests, 4.0);
-  EXPECT_DOUBLE_EQ(plain.theoryWeight(), 0.5);
-  EXPECT_DOUBLE_EQ(redundant.theoryWeight(), 0.5);
-  EXPECT_DOUBLE_EQ(redundant.attributeTestBits(), plain.attributeTestBits() - 2);
+  const int outlook = tests.find(*testing::weatherTree());
+  const CodingCost plain(f.names, f.data, tests, 1.0), redundant(f.names, f.data, tests, 4.0),
+      scarce(f.names, f.data, tests, 0.5);
+  EXPECT_FLOAT_EQ(redundant.attributeTestBits(), plain.attributeTestBits());
+  EXPECT_FLOAT_EQ(redundant.conditionBits({outlook, 0}),
+                  plain.attributeTestBits() / 4 + plain.branchBits(0));
+  EXPECT_FLOAT_EQ(scarce.conditionBits({outlook, 0}),
+                  plain.attributeTestBits() * 2 + plain.branchBits(0));
+}
+
+TEST(CodingCost, SubsetValueRoundsEachStepToSinglePrecision) {
+  testing::Fixture f = testing::weather();
+  TestTable tests(f.names, f.data);
+  const CodingCost cost(f.names, f.data, tests, 1.0);
+  struct Row {
+    long selected;
+    float bits;
+    long fires, fp, fn;
+  };
+  const Row rows[] = {
+      {0, 0.0f, 0, 0, 9}, {1, 7.3f, 5, 1, 4}, {3, 21.1f, 9, 0, 0}, {2, 13.7f, 10, 2, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.selected);
+    const float theory = r.bits - cost.log2Factorial(r.selected);
+    const float halved = 0.5f * theory;
+    EXPECT_EQ(cost.subsetValue(r.selected, r.bits, r.fires, r.fp, r.fn),
+              halved + cost.exceptionBits(r.fires, r.fp, r.fn));
+  }
+  // log2(k!) is a float running sum of float logarithms.
+  float sum = 0;
+  for (long k = 2; k <= 40; ++k) {
+    sum += static_cast<float>(std::log(static_cast<double>(k)) / 0.69314718055994530942);
+    EXPECT_EQ(cost.log2Factorial(k), sum) << k;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The c4.5rules command line.
+#include "options.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "options.h"
 
 namespace zemri::learner::rules {
 namespace {
@@ -27,8 +27,8 @@ TEST(Options, DefaultsAndValues) {
 
 TEST(Options, BadArgumentsAreRefused) {
   const std::vector<std::vector<std::string>> bad = {
-      {"-x"}, {"-f"}, {"-c", "abc"}, {"-c", "0"}, {"-c", "101"}, {"-F", "-1"}, {"-r", "0"},
-      {"-r", "nan"}, {"quarto"}, {"-uu"}, {"-c", "5x"}, {"-f", ""},
+      {"-x"},      {"-f"},        {"-c", "abc"}, {"-c", "0"}, {"-c", "101"}, {"-F", "-1"},
+      {"-r", "0"}, {"-r", "nan"}, {"quarto"},    {"-uu"},     {"-c", "5x"},  {"-f", ""},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front());

@@ -1,23 +1,26 @@
 // Evaluating an ordered rule set: the table, dropping an unhelpful rule and
 // the confusion matrix.
+#include "rule_evaluation.h"
+
 #include <gtest/gtest.h>
 
-#include "rule_evaluation.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {
 
 TEST(RuleEvaluation, RuleThatDoesMoreHarmThanGoodIsDropped) {
-  testing::Fixture f = testing::makeFixture("y, n.\na: p, q, r.\n", "p, y\np, y\np, n\nq, n\nq, n\nr, y\n");
+  testing::Fixture f =
+      testing::makeFixture("y, n.\na: p, q, r.\n", "p, y\np, y\np, n\nq, n\nq, n\nr, y\n");
   TestTable tests(f.names, f.data);
-  const int a = tests.find(*testing::discrete(0, testing::branches(testing::leaf(0, 1), testing::leaf(0, 1),
-                                                                   testing::leaf(0, 1))));
+  const int a = tests.find(*testing::discrete(
+      0, testing::branches(testing::leaf(0, 1), testing::leaf(0, 1), testing::leaf(0, 1))));
   RuleSet set;
   Rule p, q, never;
   p.number = 1, p.cls = 1, p.error = 0.4f, p.conditions = {{a, 0}};
   q.number = 2, q.cls = 1, q.error = 0.1f, q.conditions = {{a, 1}};
-  never.number = 3, never.cls = 1, never.error = 0.95f, never.conditions = {{a, 2}};  // too weak to fire
+  never.number = 3, never.cls = 1, never.error = 0.95f,
+  never.conditions = {{a, 2}};  // too weak to fire
   set.rules = {p, q, never};
   set.defaultClass = 0;
 

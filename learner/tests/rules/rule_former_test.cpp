@@ -1,10 +1,11 @@
 // Forming rules from a tree: which conditions are dropped, which rules are
 // kept, and how they are numbered.
+#include "rule_former.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "rule_former.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
@@ -59,18 +60,21 @@ TEST(RuleFormer, EmptyLeavesAndRepeatsGiveNoRule) {
     std::vector<Rule> rules;
     former.formRules(*tree, rules);
     std::vector<std::string> out;
-    for (const Rule& r : rules) out.push_back(std::to_string(r.number) + ":" + describeAll(tests, r));
+    for (const Rule& r : rules)
+      out.push_back(std::to_string(r.number) + ":" + describeAll(tests, r));
     return out;
   };
   auto sunny = [](ItemCount high) { return discrete(2, branches(leaf(1, high), leaf(0, 2))); };
-  const std::vector<std::string> plain = {"1:\toutlook = sunny;\thumidity = high;", "2:\thumidity = normal;",
-                                          "3:\toutlook = overcast;"};
+  const std::vector<std::string> plain = {"1:\toutlook = sunny;\thumidity = high;",
+                                          "2:\thumidity = normal;", "3:\toutlook = overcast;"};
   EXPECT_EQ(form(discrete(0, branches(sunny(3), leaf(0, 4), leaf(0, 5)))), plain);
   // A leaf with under one case gives no rule.
   EXPECT_EQ(form(discrete(0, branches(sunny(0.5f), leaf(0, 4), leaf(0, 5)))),
             (std::vector<std::string>{"1:\thumidity = normal;", "2:\toutlook = overcast;"}));
   // Both overcast leaves come down to "outlook = overcast": one rule.
-  EXPECT_EQ(form(discrete(0, branches(sunny(3), discrete(3, branches(leaf(0, 2), leaf(0, 2))), leaf(0, 5)))), plain);
+  EXPECT_EQ(form(discrete(
+                0, branches(sunny(3), discrete(3, branches(leaf(0, 2), leaf(0, 2))), leaf(0, 5)))),
+            plain);
 }
 
 TEST(RuleFormer, RuleNoBetterThanItsClassShareIsDiscarded) {
@@ -133,6 +137,66 @@ TEST(RuleFormer, ConditionsOnUnknownValuesAreNotSatisfied) {
   const int s = tests.find(subset);
   EXPECT_EQ(tests.coverage({s, 0}).count(), 1u);  // case 3 (q)
   EXPECT_EQ(tests.coverage({s, 1}).count(), 2u);  // cases 0 and 2 (p)
+}
+
+TEST(RuleFormer, RepeatsAreTheSameTestsWhateverTheThresholdDirection) {
+  testing::Fixture f = testing::makeFixture("y, n.\na: p, q.\nb: continuous.\nc: p, q, r.\n",
+                                            "p, 1, p, y\nq, 2, q, n\np, 3, r, y\n");
+  TestTable tests(f.names, f.data);
+  const int a = tests.find(*discrete(0, branches(leaf(0, 1), leaf(1, 1))));
+  const int b = tests.find(*testing::threshold(1, 1.5f, leaf(0, 1), leaf(1, 1)));
+  const int b2 = tests.find(*testing::threshold(1, 2.5f, leaf(0, 1), leaf(1, 1)));
+  auto subsetNode = [] {
+    TreeNode n;
+    n.kind = NodeKind::Subset;
+    n.tested = 2;
+    n.subsets = {{false, true, true, false}, {false, false, false, true}};
+    return n;
+  };
+  const TreeNode s1 = subsetNode(), s2 = subsetNode();
+  const int c1 = tests.find(s1), c2 = tests.find(s2);
+  EXPECT_NE(c1, c2);  // two nodes: two tests, though alike
+  auto rule = [](std::vector<Condition> conditions) {
+    Rule r;
+    r.conditions = std::move(conditions);
+    return r;
+  };
+  struct Row {
+    std::vector<Condition> earlier, later;
+    bool repeats;
+  };
+  const Row rows[] = {
+      {{{a, 0}, {b, 0}}, {{a, 0}, {b, 1}}, true},    // b <= 1.5 repeats b > 1.5
+      {{{a, 0}, {b, 0}}, {{a, 1}, {b, 0}}, false},   // another value of a
+      {{{a, 0}, {b, 0}}, {{a, 0}, {b2, 0}}, false},  // another cut
+      {{{a, 0}}, {{a, 0}, {b, 0}}, false},           // more conditions
+      {{{c1, 0}}, {{c1, 1}}, true},                  // the same node, another branch
+      {{{c1, 0}}, {{c2, 0}}, false},                 // another node
+  };
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(RuleFormer::repeats(rule(rows[k].later), rule(rows[k].earlier), tests),
+              rows[k].repeats);
+  }
+}
+
+TEST(RuleFormer, RuleCoveringNoCaseLosesConditionsUntilItCoversSome) {
+  // The leaf a = v4, b = v1, c <= 77 holds only fractions of cases with
+  // unknown values of a: no whole case meets its three conditions.
+  testing::Fixture f = testing::makeFixture(
+      "yes, no.\na: v0, v1, v2, v3, v4.\nb: v0, v1, v2.\nc: continuous.\n",
+      "v4,v0,45,no\n?,v1,77,no\nv3,v0,94,no\nv1,v0,?,yes\nv0,v1,3,no\n?,v1,36,no\nv4,v0,84,no\n"
+      "?,v0,10,no\nv2,v1,88,no\n?,v1,54,no\nv4,v1,80,yes\n");
+  TestTable tests(f.names, f.data);
+  RuleFormer former(f.data, f.names.classCount(), tests, {});
+  const int a = tests.find(
+      *discrete(0, branches(leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1), leaf(1, 1))));
+  const int b = tests.find(*discrete(1, branches(leaf(1, 1), leaf(1, 1), leaf(1, 1))));
+  const int c = tests.find(*testing::threshold(2, 77, leaf(1, 1), leaf(0, 1)));
+  const Rule r = former.generalise({{a, 4}, {b, 1}, {c, 0}}, 1);
+  EXPECT_EQ(describeAll(tests, r), "\tc <= 77;");
+  EXPECT_EQ(r.covers.count(), 6u);
+  EXPECT_NEAR(100 * (1 - r.error), 79.4f, 0.05);
 }
 
 }  // namespace

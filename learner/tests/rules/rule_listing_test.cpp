@@ -1,18 +1,21 @@
 // The printed layout of rules: what readers of c4.5rules output parse.
+#include "rule_listing.h"
+
 #include <gtest/gtest.h>
 
-#include "rule_listing.h"
 #include "rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {
 
 TEST(RuleListing, RuleLayout) {
-  testing::Fixture f = testing::makeFixture("good, bad.\nsize: continuous.\ncolour: red, green, blue.\n",
-                                            "1.25, red, good\n3, blue, bad\n");
+  testing::Fixture f =
+      testing::makeFixture("good, bad.\nsize: continuous.\ncolour: red, green, blue.\n",
+                           "1.25, red, good\n3, blue, bad\n");
   TestTable tests(f.names, f.data);
   auto cut = testing::threshold(0, 1.25f, testing::leaf(0, 1), testing::leaf(1, 1));
-  auto colour = testing::discrete(1, testing::branches(testing::leaf(0, 1), testing::leaf(0, 0), testing::leaf(1, 1)));
+  auto colour = testing::discrete(
+      1, testing::branches(testing::leaf(0, 1), testing::leaf(0, 0), testing::leaf(1, 1)));
   TreeNode subset;
   subset.kind = NodeKind::Subset;
   subset.tested = 1;
@@ -43,8 +46,9 @@ TEST(RuleListing, RuleLayout) {
 }
 
 TEST(RuleListing, CutsPrintAsTheClassicProgramsDo) {
-  const std::pair<float, const char*> rows[] = {{0.6f, "0.6"}, {4.9f, "4.9"}, {2.5f, "2.5"}, {10, "10"},
-                                                {1234567, "1.23457e+06"}, {-0.001f, "-0.001"}};
+  const std::pair<float, const char*> rows[] = {
+      {0.6f, "0.6"},      {4.9f, "4.9"}, {2.5f, "2.5"}, {10, "10"}, {1234567, "1.23457e+06"},
+      {-0.001f, "-0.001"}};
   for (auto [cut, text] : rows) EXPECT_EQ(formatCut(cut), text);
 }
 
