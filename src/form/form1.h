@@ -65,6 +65,9 @@ public:
 
     Text SaveDialog1DefaultExt;
 
+    // The time an outside program may run before it is ended, in seconds.
+    double ProgramTimeLimitSeconds = 600;
+
     int EmbryonicCreated = 0;
     int EmbryonicDiscarded = 0;
     int ActiveCreated = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // What the window's logic needs from whatever shows it: the file dialogs, the
-// message box and a chance to repaint. The Qt window, the batch tool and the
+// message box, a chance to repaint and a say while an outside program runs. The Qt window, the batch tool and the
 // tests each provide one.
 #include <optional>
 #include <string>
@@ -22,6 +22,15 @@ public:
     virtual void ShowMessage(const Text& title, const Text& text) = 0;
     // Lets the window handle its pending messages once (repaints).
     virtual void ProcessMessages() {}
+    // Called about every 50 ms while an outside program runs (not for one
+    // that ends at once), with the seconds since it started. Returning false
+    // stops the program: the operator action fails with "<program> was
+    // stopped."
+    virtual bool ProgramWaiting(const Text& program, double elapsedSeconds) {
+        static_cast<void>(program);
+        static_cast<void>(elapsedSeconds);
+        return true;
+    }
 };
 
 }  // namespace zemri

@@ -1,7 +1,11 @@
 // The execute press: a snapshot of the plant, reinforcement of the rules that
 // cover it, and for a snapshot no rule covers, the event store, the learner's
 // data file and, for each full batch, a learning run.
+#include <cmath>
+#include <cstdio>
+
 #include "form/form1.h"
+#include "text/platform_error.h"
 
 namespace zemri {
 
@@ -22,6 +26,23 @@ Text ShownCaptions(const ValueGroup& group) {
     return joined;
 }
 
+// The program's name as the command line gives it: its first word.
+Text ProgramName(const Text& commandLine) {
+    const size_t start = commandLine.find_first_not_of(' ');
+    if (start == Text::npos) return Text();
+    return commandLine.substr(start, commandLine.find(' ', start) - start);
+}
+
+// Whole seconds as an integer, a fraction as the shortest decimal that reads
+// back the same.
+Text SecondsText(double seconds) {
+    if (seconds == std::floor(seconds) && std::fabs(seconds) < 1e9)
+        return IntToText(static_cast<int>(seconds));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -38,7 +59,7 @@ void TForm1::exec(int) {
     Memo4.Add("");
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g)
         Memo4.Add(plant.Group(g).caption + ": " + ShownCaptions(plant.Group(g)) + ".");
-    Memo4.SaveToFile(kNamesFile);
+    Memo4.SaveToFileInPlace(kNamesFile);
 
     // Six sensor values, then the actuator value: one C4.5 case.
     Text snapshot;
@@ -51,7 +72,7 @@ void TForm1::exec(int) {
 
     Memo3.Add(snapshot);
     Trace(snapshot + ";;");
-    Memo3.SaveToFile(kDataFile);
+    Memo3.SaveToFileInPlace(kDataFile);
 
     if (Memo3.Count() < TextToInt(Edit1)) return;
 
@@ -67,18 +88,35 @@ void TForm1::exec(int) {
 
 void TForm1::RunDosInMemo(const Text& commandLine, TextList& view) {
     host_.ProcessMessages();
-    const std::optional<std::string> output = launcher_->Run(commandLine, programDir_);
-    if (!output) return;
+    const Text program = ProgramName(commandLine);
+    ProgramLimits limits;
+    limits.timeLimitSeconds = ProgramTimeLimitSeconds;
+    limits.waiting = [this, &program](double elapsed) {
+        return host_.ProgramWaiting(program, elapsed);
+    };
+    const ProgramRun run = launcher_->RunWithin(commandLine, programDir_, limits);
+    if (run.outcome == ProgramRun::Outcome::NotStarted) return;
+    if (run.outcome == ProgramRun::Outcome::TooMuchOutput)
+        throw PlatformError(program + " printed more than " +
+                            IntToText(static_cast<int>(limits.outputLimitBytes >> 20)) + " MiB");
+
+    // What the program printed is shown, also when it had to be ended.
     // NUL bytes are dropped; a line feed that ends a line without a carriage
     // return before it gets one, as the views break lines at CR LF.
+    const std::string& output = run.output;
     Text text;
-    text.reserve(output->size() + output->size() / 16);
-    for (const char c : *output) {
+    text.reserve(output.size() + output.size() / 16);
+    for (const char c : output) {
         if (c == '\0') continue;
         if (c == '\n' && (text.empty() || text.back() != '\r')) text += '\r';
         text += c;
     }
     view.AppendText(text);
+
+    if (run.outcome == ProgramRun::Outcome::TimedOut)
+        throw PlatformError(program + " did not finish within " +
+                            SecondsText(ProgramTimeLimitSeconds) + " s");
+    if (run.outcome == ProgramRun::Outcome::Stopped) throw PlatformError(program + " was stopped");
 }
 
 }  // namespace zemri

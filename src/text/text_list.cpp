@@ -1,8 +1,7 @@
 #include "text/text_list.h"
 
-#include <cstdio>
-#include <memory>
-
+#include "text/byte_output.h"
+#include "text/file_saving.h"
 #include "text/platform_error.h"
 
 namespace zemri {
@@ -15,116 +14,78 @@ void TextList::OutOfBounds(int i) const {
     throw PlatformError("List index out of bounds (" + IntToText(i) + ")");
 }
 
-void TextList::MoveGap(size_t pos) {
-    if (pos < gapBegin_) {
-        const size_t n = gapBegin_ - pos;
-        for (size_t k = 1; k <= n; ++k) buf_[gapEnd_ - k] = std::move(buf_[gapBegin_ - k]);
-        gapBegin_ -= n;
-        gapEnd_ -= n;
-    } else if (pos > gapBegin_) {
-        const size_t n = pos - gapBegin_;
-        for (size_t k = 0; k < n; ++k) buf_[gapBegin_ + k] = std::move(buf_[gapEnd_ + k]);
-        gapBegin_ += n;
-        gapEnd_ += n;
-    }
-}
-
-void TextList::Grow() {
-    const size_t size = Size();
-    const size_t capacity = buf_.size() < 8 ? 16 : buf_.size() * 2;
-    std::vector<Text> grown(capacity);
-    for (size_t k = 0; k < gapBegin_; ++k) grown[k] = std::move(buf_[k]);
-    const size_t after = size - gapBegin_;
-    for (size_t k = 0; k < after; ++k) grown[capacity - after + k] = std::move(buf_[gapEnd_ + k]);
-    buf_ = std::move(grown);
-    gapEnd_ = capacity - after;
-}
-
-void TextList::InsertAt(size_t pos, Text s) {
-    if (gapBegin_ == gapEnd_) Grow();
-    MoveGap(pos);
-    buf_[gapBegin_++] = std::move(s);
-}
-
-void TextList::EraseAt(size_t pos) {
-    MoveGap(pos);
-    Text().swap(buf_[gapEnd_]);
-    ++gapEnd_;
-}
-
 const Text& TextList::Get(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= Size()) {
+    if (i < 0 || i >= Count()) {
         if (kind_ == Kind::List) OutOfBounds(i);
         return kEmpty;
     }
-    return At(static_cast<size_t>(i));
+    return lines_[static_cast<size_t>(i)];
 }
 
 void TextList::Add(const Text& s) {
     lastOpen_ = false;
-    InsertAt(Size(), s);
+    lines_.push_back(s);
 }
 
 void TextList::Insert(int i, const Text& s) {
-    if (i < 0 || static_cast<size_t>(i) > Size()) {
+    if (i < 0 || i > Count()) {
         if (kind_ == Kind::List) OutOfBounds(i);
         return;
     }
-    if (static_cast<size_t>(i) == Size()) {
+    if (i == Count()) {
         Add(s);
         return;
     }
     Changed(static_cast<size_t>(i));
-    InsertAt(static_cast<size_t>(i), s);
+    lines_.insert(lines_.begin() + i, s);
 }
 
 void TextList::Delete(int i) {
-    if (i < 0 || static_cast<size_t>(i) >= Size()) {
+    if (i < 0 || i >= Count()) {
         if (kind_ == Kind::List) OutOfBounds(i);
         return;
     }
-    if (static_cast<size_t>(i) + 1 == Size()) lastOpen_ = false;
+    if (i + 1 == Count()) lastOpen_ = false;
     Changed(static_cast<size_t>(i));
-    EraseAt(static_cast<size_t>(i));
+    lines_.erase(lines_.begin() + i);
 }
 
 void TextList::Replace(int i, const Text& s) {
-    if (i < 0 || static_cast<size_t>(i) >= Size()) {
+    if (i < 0 || i >= Count()) {
         // Deleting past the end changes nothing; inserting at the end appends.
         Insert(i, s);
         return;
     }
-    if (static_cast<size_t>(i) + 1 == Size()) lastOpen_ = false;
+    if (i + 1 == Count()) lastOpen_ = false;
     Changed(static_cast<size_t>(i));
-    At(static_cast<size_t>(i)) = s;
+    lines_[static_cast<size_t>(i)] = s;
 }
 
 void TextList::Clear() {
-    buf_.clear();
-    gapBegin_ = gapEnd_ = 0;
+    lines_.clear();
     lastOpen_ = false;
     changedFrom_ = 0;
 }
 
+bool TextList::WriteTo(ByteOutput& out) const {
+    for (const Text& line : lines_)
+        if (!out.Write(line.data(), line.size()) || !out.Write("\r\n", 2)) return false;
+    return true;
+}
+
 void TextList::SaveToFile(const std::string& path) const {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         &std::fclose);
-    if (!file) throw PlatformError("Cannot create file " + path);
-    bool ok = true;
-    for (size_t k = 0; k < Size() && ok; ++k) {
-        const Text& line = At(k);
-        ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
-             std::fwrite("\r\n", 1, 2, file.get()) == 2;
-    }
-    if (std::fclose(file.release()) != 0) ok = false;
-    if (!ok) throw PlatformError("Cannot write file " + path);
+    SaveFileReplacing(path, [this](ByteOutput& out) { return WriteTo(out); });
+}
+
+void TextList::SaveToFileInPlace(const std::string& path) const {
+    SaveFileInPlace(path, [this](ByteOutput& out) { return WriteTo(out); });
 }
 
 Text TextList::GetText() const {
     Text text;
-    for (size_t k = 0; k < Size(); ++k) {
-        text += At(k);
-        if (!(lastOpen_ && k + 1 == Size())) text += "\r\n";
+    for (size_t k = 0; k < lines_.size(); ++k) {
+        text += lines_[k];
+        if (!(lastOpen_ && k + 1 == lines_.size())) text += "\r\n";
     }
     return text;
 }
@@ -141,10 +102,10 @@ void TextList::AppendText(std::string_view piece) {
         const std::string_view line =
             piece.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         if (lastOpen_) {
-            Changed(Size() - 1);
-            At(Size() - 1).append(line);
+            Changed(lines_.size() - 1);
+            lines_.back().append(line);
         } else {
-            InsertAt(Size(), Text(line));
+            lines_.emplace_back(line);
         }
         if (end == std::string_view::npos) {
             lastOpen_ = true;
@@ -153,13 +114,6 @@ void TextList::AppendText(std::string_view piece) {
         lastOpen_ = false;
         at = end + 2;
     }
-}
-
-std::vector<Text> TextList::Lines() const {
-    std::vector<Text> lines;
-    lines.reserve(Size());
-    for (size_t k = 0; k < Size(); ++k) lines.push_back(At(k));
-    return lines;
 }
 
 }  // namespace zemri

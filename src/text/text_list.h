@@ -3,10 +3,10 @@
 // sequence (list kind) and the multi-line views (view kind), which differ only
 // in how they answer a position past the end.
 //
-// Lines live in a gap buffer: appending, and a run of inserts or deletes that
-// moves steadily through the list (as every pass over a rule list does), cost
-// constant time per line whatever the list's length. Rewriting a line in place
-// costs constant time too.
+// The lines are a plain vector: appending and rewriting a line in place cost
+// constant time; an insert or a delete moves the lines after it, which for the
+// short rule lists costs less than any cleverer structure would save. A
+// display that mirrors the list redraws from the lowest position changed.
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -16,6 +16,8 @@
 #include "text/text.h"
 
 namespace zemri {
+
+class ByteOutput;
 
 class TextList {
 public:
@@ -27,7 +29,7 @@ public:
     explicit TextList(Kind kind = Kind::View) : kind_(kind) {}
 
     Kind kind() const { return kind_; }
-    int Count() const { return static_cast<int>(Size()); }
+    int Count() const { return static_cast<int>(lines_.size()); }
 
     // Line i; past the end: the empty text (view) or a failure (list).
     const Text& Get(int i) const;
@@ -40,10 +42,17 @@ public:
     void Replace(int i, const Text& s);
     void Clear();
 
-    // Creates (or empties) the file and writes every line followed by CR LF.
-    // Throws PlatformError "Cannot create file <path>" or, when writing
-    // fails, "Cannot write file <path>".
+    // Writes every line followed by CR LF into a file of this name, by way of
+    // a temporary file beside it that replaces the file only once it is
+    // complete and flushed: when writing fails, an earlier file of this name
+    // is left as it was. Throws PlatformError "Cannot create file <path>" or
+    // "Cannot write file <path>".
     void SaveToFile(const std::string& path) const;
+    // The same lines written straight into the file, created or emptied
+    // first: for the learner's working files, rewritten at every press.
+    void SaveToFileInPlace(const std::string& path) const;
+    // Every line followed by CR LF; false as soon as a write fails.
+    bool WriteTo(ByteOutput& out) const;
 
     // The view's whole text: every line followed by CR LF, except a last line
     // left open by AppendText.
@@ -56,7 +65,7 @@ public:
     // not begin with a line break continues a last line left open.
     void AppendText(std::string_view piece);
 
-    std::vector<Text> Lines() const;
+    std::vector<Text> Lines() const { return lines_; }
 
     // For a display that mirrors the list: the lowest position changed other
     // than by appending since the last MarkSynced(), or INT_MAX when lines
@@ -65,24 +74,13 @@ public:
     void MarkSynced() { changedFrom_ = INT_MAX; }
 
 private:
-    size_t Size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
-    Text& At(size_t i) { return i < gapBegin_ ? buf_[i] : buf_[i + (gapEnd_ - gapBegin_)]; }
-    const Text& At(size_t i) const {
-        return i < gapBegin_ ? buf_[i] : buf_[i + (gapEnd_ - gapBegin_)];
-    }
-    void MoveGap(size_t pos);
-    void Grow();
-    void InsertAt(size_t pos, Text s);
-    void EraseAt(size_t pos);
     void Changed(size_t pos) {
         if (static_cast<long long>(pos) < changedFrom_) changedFrom_ = static_cast<int>(pos);
     }
     [[noreturn]] void OutOfBounds(int i) const;
 
     Kind kind_;
-    std::vector<Text> buf_;
-    size_t gapBegin_ = 0;
-    size_t gapEnd_ = 0;
+    std::vector<Text> lines_;
     bool lastOpen_ = false;
     int changedFrom_ = INT_MAX;
 };
