@@ -21,6 +21,8 @@
 
 namespace zemri {
 
+class EventFileReader;
+
 class TForm1 {
 public:
     static constexpr const char* kTitle = "Zemri+";
@@ -166,6 +168,9 @@ public:
 
 private:
     void ShowActuatorPicture(int value);
+    // The replay of LeArquivo on a file already open: empties the lists it
+    // names, then runs every line.
+    void ReplayEventFile(EventFileReader& file);
     void SetStatusEvents(int count);
     void Trace(const Text& line) {
         if (CheckBox1) Memo10.Add(line);

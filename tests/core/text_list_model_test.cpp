@@ -146,7 +146,7 @@ TEST_P(TextListModel, RandomOperationsAtEveryLength) {
     ModelRun run(GetParam(), GetParam() == TextList::Kind::List ? 11u : 23u);
     for (const int target : TargetLengths()) {
         // Long enough to reach the target from anywhere and wander around it.
-        run.Around(target, 2 * target + 1500);
+        run.Around(target, 2 * target + 3500);
         if (HasFailure()) return;
     }
     EXPECT_GT(run.Steps(), 1000000);
