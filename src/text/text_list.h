@@ -3,10 +3,11 @@
 // sequence (list kind) and the multi-line views (view kind), which differ only
 // in how they answer a position past the end.
 //
-// The lines are a plain vector: appending and rewriting a line in place cost
-// constant time; an insert or a delete moves the lines after it, which for the
-// short rule lists costs less than any cleverer structure would save. A
-// display that mirrors the list redraws from the lowest position changed.
+// Lines live in a gap buffer: appending, and a run of inserts or deletes that
+// moves steadily through the list (as every pass over a rule list does), cost
+// constant time per line whatever the list's length, where a plain vector
+// would move every later line at each delete and make an aging pass over a
+// long list quadratic. Rewriting a line in place costs constant time too.
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -29,7 +30,7 @@ public:
     explicit TextList(Kind kind = Kind::View) : kind_(kind) {}
 
     Kind kind() const { return kind_; }
-    int Count() const { return static_cast<int>(lines_.size()); }
+    int Count() const { return static_cast<int>(Size()); }
 
     // Line i; past the end: the empty text (view) or a failure (list).
     const Text& Get(int i) const;
@@ -65,7 +66,7 @@ public:
     // not begin with a line break continues a last line left open.
     void AppendText(std::string_view piece);
 
-    std::vector<Text> Lines() const { return lines_; }
+    std::vector<Text> Lines() const;
 
     // For a display that mirrors the list: the lowest position changed other
     // than by appending since the last MarkSynced(), or INT_MAX when lines
@@ -74,13 +75,24 @@ public:
     void MarkSynced() { changedFrom_ = INT_MAX; }
 
 private:
+    size_t Size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
+    Text& At(size_t i) { return i < gapBegin_ ? buf_[i] : buf_[i + (gapEnd_ - gapBegin_)]; }
+    const Text& At(size_t i) const {
+        return i < gapBegin_ ? buf_[i] : buf_[i + (gapEnd_ - gapBegin_)];
+    }
+    void MoveGap(size_t pos);
+    void Grow();
+    void InsertAt(size_t pos, Text s);
+    void EraseAt(size_t pos);
     void Changed(size_t pos) {
         if (static_cast<long long>(pos) < changedFrom_) changedFrom_ = static_cast<int>(pos);
     }
     [[noreturn]] void OutOfBounds(int i) const;
 
     Kind kind_;
-    std::vector<Text> lines_;
+    std::vector<Text> buf_;
+    size_t gapBegin_ = 0;
+    size_t gapEnd_ = 0;
     bool lastOpen_ = false;
     int changedFrom_ = INT_MAX;
 };

@@ -148,7 +148,9 @@ TEST_F(FileSavingTest, TargetsThatCannotBeWritten) {
             EXPECT_EQ(failure.what(), c.message + c.path);
         }
     }
-    if (fs::exists("/dev/full")) EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    if (fs::exists("/dev/full")) {
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    }
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"a-folder"});
 }
 

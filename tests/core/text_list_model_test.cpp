@@ -51,7 +51,9 @@ private:
         const int n = static_cast<int>(model_.size());
         const bool grow = n < target;
         const int choice = Pick(100);
-        if (choice < 2) {
+        if (choice < 1) {
+            Pass();
+        } else if (choice < 2) {
             list_.Clear();
             model_.clear();
         } else if (choice < 4) {
@@ -85,6 +87,31 @@ private:
             model_.erase(model_.begin() + at);
         }
         PastTheEnd();
+    }
+
+    // A walk through the whole list as the rule passes make one: at each line
+    // it is kept, rewritten, deleted or has a line put before it.
+    void Pass() {
+        for (size_t i = 0; i <= model_.size(); ++i) {
+            const int what = Pick(4);
+            const std::string s = NewLine();
+            if (i == model_.size() || what == 0) {
+                if (Pick(8) == 0) {
+                    list_.Insert(static_cast<int>(i), s);
+                    model_.insert(model_.begin() + static_cast<long>(i), s);
+                    ++i;
+                }
+            } else if (what == 1) {
+                list_.Replace(static_cast<int>(i), s);
+                model_[i] = s;
+            } else if (what == 2) {
+                list_.Delete(static_cast<int>(i));
+                model_.erase(model_.begin() + static_cast<long>(i));
+                --i;
+            }
+            Check();
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 
     void Load() {
