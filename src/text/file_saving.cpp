@@ -106,7 +106,15 @@ void SaveFileReplacing(const std::string& path, const std::function<bool(ByteOut
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temporary = folder + "." + base + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) throw PlatformError("Cannot create file " + path);
+    if (fd < 0) {
+        // A folder that takes no new files may still hold a file that can be
+        // rewritten: it is written in place, as it could be before.
+        if (exists && (errno == EACCES || errno == EPERM)) {
+            SaveFileInPlace(path, write);
+            return;
+        }
+        throw PlatformError("Cannot create file " + path);
+    }
     if (exists) {
         // The new file takes the place of the old one with its permissions
         // and, where allowed, its owner (otherwise the saver owns it).

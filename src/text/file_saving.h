@@ -15,7 +15,8 @@ namespace zemri {
 // fails; the temporary file is then removed and the target left untouched.
 //
 // A target that exists but is no regular file (a device, a pipe) is written
-// in place, since it cannot be replaced by renaming. A symbolic link is
+// in place, since it cannot be replaced by renaming, and so is an existing
+// file in a folder where no new file may be made. A symbolic link is
 // followed: the file it names is replaced, the link stays.
 void SaveFileReplacing(const std::string& path, const std::function<bool(ByteOutput&)>& write);
 

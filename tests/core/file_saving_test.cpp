@@ -154,6 +154,18 @@ TEST_F(FileSavingTest, TargetsThatCannotBeWritten) {
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"a-folder"});
 }
 
+TEST_F(FileSavingTest, AFileInAFolderThatTakesNoNewFilesIsRewrittenInPlace) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not hold for root";
+    const fs::path locked = folder / "locked";
+    fs::create_directories(locked);
+    Write(locked / "run.csv", "old\r\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    LongList(1).SaveToFile((locked / "run.csv").string());
+    EXPECT_EQ(Read(locked / "run.csv"), "Sensor_1;A\r\n");
+    EXPECT_THROW(LongList(1).SaveToFile((locked / "new.csv").string()), PlatformError);
+    chmod(locked.c_str(), 0755);
+}
+
 TEST_F(FileSavingTest, AWorkingFileIsWrittenInPlace) {
     const fs::path target = folder / "quarto.data";
     Write(target, "old\r\n");
