@@ -1,7 +1,7 @@
 #pragma once
 // What the window's logic needs from whatever shows it: the file dialogs, the
-// message box, a chance to repaint and a say while an outside program runs. The Qt window, the batch tool and the
-// tests each provide one.
+// message box, a chance to repaint and a say while an outside program runs.
+// The Qt window, the batch tool and the tests each provide one.
 #include <optional>
 #include <string>
 

@@ -127,11 +127,13 @@ public:
 };
 
 TEST_F(MisbehavingProgramTest, TheHostIsAskedWhileAProgramRunsAndCanStopIt) {
-    ScratchDir::WriteScript(programs / "slow", "echo $$ > slow.pid\necho started\nexec sleep 1000\n");
+    ScratchDir::WriteScript(programs / "slow",
+                            "echo $$ > slow.pid\necho started\nexec sleep 1000\n");
     StoppingHost stopping;
     stopping.goOn = 3;
     TForm1 watched(stopping, programs.string());
-    EXPECT_FALSE(watched.RunOperatorAction([&] { watched.RunDosInMemo("slow -f quarto", watched.Memo5); }));
+    EXPECT_FALSE(watched.RunOperatorAction(
+        [&] { watched.RunDosInMemo("slow -f quarto", watched.Memo5); }));
     EXPECT_EQ(stopping.messages, Strings{"Zemri+|slow was stopped."});
     EXPECT_EQ(stopping.programs, Strings(4, "slow"));
     for (size_t i = 1; i < stopping.elapsed.size(); ++i) {
@@ -147,13 +149,15 @@ TEST_F(MisbehavingProgramTest, AProgramThatEndsAtOnceIsNotWaitedOn) {
     StoppingHost stopping;  // would stop at its first question
     TForm1 watched(stopping, programs.string());
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(watched.RunOperatorAction([&] { watched.RunDosInMemo("quick", watched.Memo1); }));
+        EXPECT_TRUE(
+            watched.RunOperatorAction([&] { watched.RunDosInMemo("quick", watched.Memo1); }));
     EXPECT_TRUE(stopping.programs.empty());
     EXPECT_EQ(watched.Memo1.Count(), 5);
 }
 
 TEST_F(MisbehavingProgramTest, ALearnerThatHangsStopsTheLearningRunThere) {
-    ScratchDir::WriteScript(programs / "c4.5", "echo c4.5 >> calls.log\necho partial\nexec sleep 1000\n");
+    ScratchDir::WriteScript(programs / "c4.5",
+                            "echo c4.5 >> calls.log\necho partial\nexec sleep 1000\n");
     InstallRuleGenerator(RuleOutput({{{"Sensor_1 = B"}, "A_"}}));
     form.Memo1.Add("earlier rule output");
     form.Memo7.Add(" Sensor_2=C, C_, ok 1, nok 0");
