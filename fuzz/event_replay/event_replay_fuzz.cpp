@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,16 @@ std::string startFolder;
 // The learning cycle writes its files into the working directory, so every
 // input runs in a scratch folder; the fuzzer's own paths stay relative to the
 // folder it was started in, and so do its crash files.
+// The folder is made under TMPDIR (or /tmp) and removed when the run ends.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    char folder[] = "/tmp/zemri-fuzz-replay-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/zemri-fuzz-replay-XXXXXX";
+    if (!mkdtemp(folder.data())) std::abort();
     scratchFolder = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchFolder, ignored);
+    });
     char* here = getcwd(nullptr, 0);
     if (!here) std::abort();
     startFolder = here;

@@ -13,6 +13,7 @@
 #include "input_error.h"
 #include "names_reader.h"
 #include "options.h"
+#include "output_status.h"
 #include "pruner.h"
 #include "tree_builder.h"
 #include "tree_file.h"
@@ -103,5 +104,5 @@ int main(int argc, char** argv) {
   } else {
     runGuarded(&r);
   }
-  return r.status;
+  return zemri::learner::finishOutput("c4.5", r.status);
 }

@@ -7,9 +7,12 @@
 
 #include "input_error.h"
 #include "options.h"
+#include "output_status.h"
 #include "rule_program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   using namespace zemri::learner;
   std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
   std::printf("------------------------------------------------------\n\n");
@@ -36,4 +39,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
 }

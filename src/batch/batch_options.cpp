@@ -1,5 +1,9 @@
 #include "batch/batch_options.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "settings/setting_table.h"
@@ -19,7 +23,10 @@ const char* const kUsage =
     "                      embryonic,active,events,store\n"
     "  --report-file FILE  save the report to FILE\n"
     "  --no-report         no report after the replay\n"
-    "  --dump DIR          write every list and state.txt into DIR\n";
+    "  --dump DIR          write every list and state.txt into DIR\n"
+    "  --program-timeout SECONDS\n"
+    "                      end a learner program still running after SECONDS\n"
+    "                      (a number above 0; 600 unless given)\n";
 
 namespace {
 
@@ -49,6 +56,18 @@ bool ParseSections(const std::string& list, BatchOptions& options) {
     return true;
 }
 
+// A number of seconds above 0, as "90" or "0.5"; nothing otherwise.
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > 1e9)
+        return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
 
 ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
@@ -70,7 +89,8 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") return HelpWanted{};
 
         const bool takesValue = arg == "--set" || arg == "--trace-log" || arg == "--sections" ||
-                                arg == "--report-file" || arg == "--dump";
+                                arg == "--report-file" || arg == "--dump" ||
+                                arg == "--program-timeout";
         const bool isFlag = arg == "--trace" || arg == "--no-report";
         if (!takesValue && !isFlag) return UsageError{"unknown option " + arg};
         if (takesValue && i + 1 == args.size()) return UsageError{arg + " needs a value"};
@@ -97,6 +117,10 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
             options.reportFile = value;
         } else if (arg == "--dump") {
             options.dumpDir = value;
+        } else if (arg == "--program-timeout") {
+            options.programTimeout = ParseSeconds(value);
+            if (!options.programTimeout)
+                return UsageError{"--program-timeout: not a number of seconds above 0: " + value};
         } else if (arg == "--sections") {
             if (!ParseSections(value, options))
                 return UsageError{"--sections: not a subset of embryonic,active,events,store: " +

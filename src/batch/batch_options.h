@@ -20,6 +20,8 @@ struct BatchOptions {
     std::optional<std::string> reportFile;
     bool noReport = false;
     std::optional<std::string> dumpDir;
+    // Seconds an outside program may run; the window's default otherwise.
+    std::optional<double> programTimeout;
 };
 
 struct UsageError {

@@ -23,6 +23,7 @@ void ApplyOptions(const BatchOptions& options, TForm1& form) {
     if (options.store) form.CheckBox4 = true;
     if (options.reportFile) form.CheckBox6 = false;
     if (options.noReport) form.CheckBox7 = false;
+    if (options.programTimeout) form.ProgramTimeLimitSeconds = *options.programTimeout;
 }
 
 }  // namespace
@@ -39,9 +40,12 @@ int RunBatch(const BatchOptions& options, const std::string& programFolder, std:
 
     for (const Text& line : form.Memo11.Lines()) out << Cp1252ToUtf8(line) << '\n';
     out.flush();
+    // A full device or a closed pipe: the report did not arrive.
+    const bool printed = static_cast<bool>(out);
+    if (!printed) errors << "Zemri+: Cannot write the standard output.\n" << std::flush;
 
     if (options.dumpDir) form.RunOperatorAction([&] { WriteStateDump(form, *options.dumpDir); });
-    return host.Failed() ? 1 : 0;
+    return host.Failed() || !printed ? 1 : 0;
 }
 
 }  // namespace zemri::batch

@@ -13,7 +13,8 @@ class ProgramLauncher;
 
 namespace zemri::batch {
 
-// The exit status: 0, or 1 when a failure was reported on errors.
+// The exit status: 0, or 1 when a failure was reported on errors (a failed
+// write to out among them).
 // launcher replaces the learner programs when given.
 int RunBatch(const BatchOptions& options, const std::string& programFolder, std::ostream& out,
              std::ostream& errors, ProgramLauncher* launcher = nullptr);

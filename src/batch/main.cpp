@@ -1,5 +1,6 @@
 // zemri-batch [OPTIONS] EVENTFILE: replays an event file as the file panel's
 // load command does, without a window.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 int main(int argc, char** argv) {
     using namespace zemri::batch;
     std::ios::sync_with_stdio(false);
+    // A closed pipe on standard output is a failed write to report, not a
+    // signal that ends the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseBatchOptions(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {
-        std::cout << kUsage;
-        return 0;
+        std::cout << kUsage << std::flush;
+        return std::cout ? 0 : 1;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         std::cerr << "zemri-batch: " << usage->message << "\n" << kUsage;

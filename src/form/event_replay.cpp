@@ -1,6 +1,6 @@
-// The load command of the file panel: clear the screens, replay an event file
-// line by line through the plant's click reactions, then save the trace log
-// and run the final report as the switches say.
+// The load command of the file panel: open the chosen event file, clear the
+// screens, replay the file line by line through the plant's click reactions,
+// then save the trace log and run the final report as the switches say.
 #include "files/event_file_reader.h"
 #include "files/event_replay.h"
 #include "form/captions.h"
@@ -8,9 +8,15 @@
 
 namespace zemri {
 
+// The file is asked for and opened before the screens are cleared, so a
+// cancelled dialog or a file that cannot be opened keeps the whole session.
 void TForm1::Button4Click() {
-    ZeraTelas();
-    LeArquivo();
+    if (const std::optional<std::string> name =
+            host_.OpenFileDialog({captions::kDialogLoadEvents, "csv"})) {
+        EventFileReader file(*name);
+        ZeraTelas();
+        ReplayOpenFile(file);
+    }
     Panel2Visible = false;
     if (CheckBox1) SalvaLog();
     if (CheckBox7) RelatorioFinal();
@@ -24,7 +30,10 @@ void TForm1::LeArquivo() {
     // The file is opened before anything is emptied, so a file that cannot be
     // opened leaves every list as it was.
     EventFileReader file(*name);
+    ReplayOpenFile(file);
+}
 
+void TForm1::ReplayOpenFile(EventFileReader& file) {
     ListBox1.Clear();
     Memo2.Clear();
     Memo3.Clear();

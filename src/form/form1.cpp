@@ -15,6 +15,9 @@ TForm1::TForm1(FormHost& host, std::string programDir)
     ListBox1.Add(plant.Group(Plant::kActuator).caption + ", " +
                  plant.SelectedValue(Plant::kActuator));
     SetStatusEvents(ListBox1.Count());
+    learning.SetProgramWaiting([this](const Text& program, double elapsed) {
+        return host_.ProgramWaiting(program, elapsed);
+    });
 }
 
 void TForm1::Button1Click() {

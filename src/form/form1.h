@@ -29,6 +29,8 @@
 
 namespace zemri {
 
+class EventFileReader;
+
 class TForm1 {
 public:
     static constexpr const char* kTitle = "Zemri+";
@@ -98,6 +100,9 @@ public:
     // "Salvar eventos" has written it and when the screens are cleared:
     // closing the window asks first whether to save these events.
     bool EventsUnsaved = false;
+
+    // The time an outside program may run before it is ended, in seconds.
+    double& ProgramTimeLimitSeconds = learning.programTimeLimitSeconds;
 
     int& EmbryonicCreated = rules.embryonicCreated;
     int& EmbryonicDiscarded = rules.embryonicDiscarded;
@@ -210,6 +215,9 @@ public:
 
 private:
     void ShowActuatorPicture(int value);
+    // The replay of LeArquivo on a file already open: empties the lists it
+    // names, then runs every line.
+    void ReplayOpenFile(EventFileReader& file);
     void SetStatusEvents(int count) { events.SetStatusEvents(count); }
 
     FormHost& host_;

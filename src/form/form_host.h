@@ -1,7 +1,8 @@
 #pragma once
 // What the window's logic needs from whatever shows it: the file dialogs, the
-// message box, the question before closing and a chance to repaint. The Qt
-// window, the batch tool and the tests each provide one.
+// message box, the question before closing, a chance to repaint and a say
+// while an outside program runs. The Qt window, the batch tool and the tests
+// each provide one.
 #include <optional>
 #include <string>
 
@@ -38,6 +39,15 @@ public:
     }
     // Lets the window handle its pending messages once (repaints).
     virtual void ProcessMessages() {}
+    // Called about every 50 ms while an outside program runs (not for one
+    // that ends at once), with the seconds since it started. Returning false
+    // stops the program: the operator action fails with "<program> was
+    // stopped."
+    virtual bool ProgramWaiting(const Text& program, double elapsedSeconds) {
+        static_cast<void>(program);
+        static_cast<void>(elapsedSeconds);
+        return true;
+    }
 };
 
 }  // namespace zemri

@@ -3,9 +3,31 @@
 // data file and, for each full batch, a learning run.
 #include "learning/learning_cycle.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "text/platform_error.h"
+
 namespace zemri {
 
 namespace {
+
+// The program's name as the command line gives it: its first word.
+Text ProgramName(const Text& commandLine) {
+    const size_t start = commandLine.find_first_not_of(' ');
+    if (start == Text::npos) return Text();
+    return commandLine.substr(start, commandLine.find(' ', start) - start);
+}
+
+// Whole seconds as an integer, a fraction as the shortest decimal that reads
+// back the same.
+Text SecondsText(double seconds) {
+    if (seconds == std::floor(seconds) && std::fabs(seconds) < 1e9)
+        return IntToText(static_cast<int>(seconds));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
 
 constexpr const char* kNamesFile = "quarto.names";
 constexpr const char* kDataFile = "quarto.data";
@@ -31,7 +53,7 @@ void LearningCycle::exec(int) {
     namesFile.Add("");
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g)
         namesFile.Add(plant_.Group(g).caption + ": " + ShownCaptions(plant_.Group(g)) + ".");
-    namesFile.SaveToFile(kNamesFile);
+    namesFile.SaveToFileInPlace(kNamesFile);
 
     // Six sensor values, then the actuator value: one C4.5 case.
     Text snapshot;
@@ -44,7 +66,7 @@ void LearningCycle::exec(int) {
 
     eventStore.Add(snapshot);
     rules_.Trace(snapshot + ";;");
-    eventStore.SaveToFile(kDataFile);
+    eventStore.SaveToFileInPlace(kDataFile);
 
     if (eventStore.Count() < TextToInt(settings_.Edit1)) return;
 
@@ -60,18 +82,34 @@ void LearningCycle::exec(int) {
 
 void LearningCycle::RunDosInMemo(const Text& commandLine, TextList& view) {
     beforeProgram_();
-    const std::optional<std::string> output = launcher_->Run(commandLine, programDir_);
-    if (!output) return;
+    const Text program = ProgramName(commandLine);
+    ProgramLimits limits;
+    limits.timeLimitSeconds = programTimeLimitSeconds;
+    if (waiting_)
+        limits.waiting = [this, &program](double elapsed) { return waiting_(program, elapsed); };
+    const ProgramRun run = launcher_->RunWithin(commandLine, programDir_, limits);
+    if (run.outcome == ProgramRun::Outcome::NotStarted) return;
+    if (run.outcome == ProgramRun::Outcome::TooMuchOutput)
+        throw PlatformError(program + " printed more than " +
+                            IntToText(static_cast<int>(limits.outputLimitBytes >> 20)) + " MiB");
+
+    // What the program printed is shown, also when it had to be ended.
     // NUL bytes are dropped; a line feed that ends a line without a carriage
     // return before it gets one, as the views break lines at CR LF.
+    const std::string& output = run.output;
     Text text;
-    text.reserve(output->size() + output->size() / 16);
-    for (const char c : *output) {
+    text.reserve(output.size() + output.size() / 16);
+    for (const char c : output) {
         if (c == '\0') continue;
         if (c == '\n' && (text.empty() || text.back() != '\r')) text += '\r';
         text += c;
     }
     view.AppendText(text);
+
+    if (run.outcome == ProgramRun::Outcome::TimedOut)
+        throw PlatformError(program + " did not finish within " +
+                            SecondsText(programTimeLimitSeconds) + " s");
+    if (run.outcome == ProgramRun::Outcome::Stopped) throw PlatformError(program + " was stopped");
 }
 
 }  // namespace zemri

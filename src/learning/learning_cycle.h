@@ -42,9 +42,17 @@ public:
     // What the learner printed in the last learning run.
     TextList learnerLog;
 
+    // The time an outside program may run before it is ended, in seconds.
+    double programTimeLimitSeconds = 600;
+
     const std::string& ProgramDir() const { return programDir_; }
     // The launcher of the outside programs; tests put a stand-in here.
     void SetProgramLauncher(ProgramLauncher& launcher) { launcher_ = &launcher; }
+    // Asked about every 50 ms while an outside program runs, with its name and
+    // the seconds since it started; returning false stops it.
+    void SetProgramWaiting(std::function<bool(const Text& program, double elapsed)> waiting) {
+        waiting_ = std::move(waiting);
+    }
 
     // The execute operation on the current plant situation.
     void exec(int kind);
@@ -59,6 +67,7 @@ private:
     const Settings& settings_;
     std::string programDir_;
     std::function<void()> beforeProgram_;
+    std::function<bool(const Text& program, double elapsed)> waiting_;
     ProgramLauncher* launcher_ = &SystemProgramLauncher();
 };
 

@@ -1,8 +1,7 @@
 #include "text/text_list.h"
 
-#include <cstdio>
-#include <memory>
-
+#include "text/byte_output.h"
+#include "text/file_saving.h"
 #include "text/platform_error.h"
 
 namespace zemri {
@@ -16,6 +15,12 @@ void TextList::OutOfBounds(int i) const {
 }
 
 void TextList::MoveGap(size_t pos) {
+    // An empty gap moves for free. Moving it line by line would assign each
+    // line onto itself, which empties it.
+    if (gapBegin_ == gapEnd_) {
+        gapBegin_ = gapEnd_ = pos;
+        return;
+    }
     if (pos < gapBegin_) {
         const size_t n = gapBegin_ - pos;
         for (size_t k = 1; k <= n; ++k) buf_[gapEnd_ - k] = std::move(buf_[gapBegin_ - k]);
@@ -106,18 +111,20 @@ void TextList::Clear() {
     changedFrom_ = 0;
 }
 
-void TextList::SaveToFile(const std::string& path) const {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         &std::fclose);
-    if (!file) throw PlatformError("Cannot create file " + path);
-    bool ok = true;
-    for (size_t k = 0; k < Size() && ok; ++k) {
+bool TextList::WriteTo(ByteOutput& out) const {
+    for (size_t k = 0; k < Size(); ++k) {
         const Text& line = At(k);
-        ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
-             std::fwrite("\r\n", 1, 2, file.get()) == 2;
+        if (!out.Write(line.data(), line.size()) || !out.Write("\r\n", 2)) return false;
     }
-    if (std::fclose(file.release()) != 0) ok = false;
-    if (!ok) throw PlatformError("Cannot write file " + path);
+    return true;
+}
+
+void TextList::SaveToFile(const std::string& path) const {
+    SaveFileReplacing(path, [this](ByteOutput& out) { return WriteTo(out); });
+}
+
+void TextList::SaveToFileInPlace(const std::string& path) const {
+    SaveFileInPlace(path, [this](ByteOutput& out) { return WriteTo(out); });
 }
 
 Text TextList::GetText() const {

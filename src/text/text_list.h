@@ -5,8 +5,9 @@
 //
 // Lines live in a gap buffer: appending, and a run of inserts or deletes that
 // moves steadily through the list (as every pass over a rule list does), cost
-// constant time per line whatever the list's length. Rewriting a line in place
-// costs constant time too.
+// constant time per line whatever the list's length, where a plain vector
+// would move every later line at each delete and make an aging pass over a
+// long list quadratic. Rewriting a line in place costs constant time too.
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -16,6 +17,8 @@
 #include "text/text.h"
 
 namespace zemri {
+
+class ByteOutput;
 
 class TextList {
 public:
@@ -40,10 +43,17 @@ public:
     void Replace(int i, const Text& s);
     void Clear();
 
-    // Creates (or empties) the file and writes every line followed by CR LF.
-    // Throws PlatformError "Cannot create file <path>" or, when writing
-    // fails, "Cannot write file <path>".
+    // Writes every line followed by CR LF into a file of this name, by way of
+    // a temporary file beside it that replaces the file only once it is
+    // complete and flushed: when writing fails, an earlier file of this name
+    // is left as it was. Throws PlatformError "Cannot create file <path>" or
+    // "Cannot write file <path>".
     void SaveToFile(const std::string& path) const;
+    // The same lines written straight into the file, created or emptied
+    // first: for the learner's working files, rewritten at every press.
+    void SaveToFileInPlace(const std::string& path) const;
+    // Every line followed by CR LF; false as soon as a write fails.
+    bool WriteTo(ByteOutput& out) const;
 
     // The view's whole text: every line followed by CR LF, except a last line
     // left open by AppendText.

@@ -60,27 +60,76 @@ TEST_F(FilesTest, LoadClearsTheListsButKeepsTheLearnerTabsAndThePlant) {
     EXPECT_FALSE(form.Panel3Visible) << "report switched off";
 }
 
-TEST_F(FilesTest, CancelledDialogStillHidesThePanelAndRunsTheReport) {
+// A session worth keeping: events, both rule lists, the store, the trace, the
+// counters and a report on the panel.
+void FillSession(TForm1& form) {
+    form.SelectValue(1, form.plant.FindValue(1, "A"));
+    form.Memo2.Add(" Sensor_1=A, A_, ativ 3, exc 0");
+    form.Memo7.Add(" Sensor_2=C, C_, ok 1, nok 0");
+    form.Memo3.Add("A, B, B, B, B, B, A_");
     form.Memo8.Add("discarded");
-    Click("Sensor_1", "A");
-    form.Log1Click();
-    host.openAnswers.push_back(std::nullopt);
-    ASSERT_TRUE(form.RunOperatorAction([&] { form.Button4Click(); }));
-    EXPECT_EQ(form.ListBox1.Count(), 0) << "the screens are cleared before the dialog";
-    EXPECT_EQ(Lines(form.Memo8), Strings{"discarded"});
-    EXPECT_FALSE(form.Panel2Visible);
-    EXPECT_TRUE(form.Panel3Visible);
+    form.Memo10.Add("trace");
+    form.Memo11.Add("earlier totals");
+    form.EmbryonicCreated = 4;
+    form.ActiveCreated = 2;
 }
 
-TEST_F(FilesTest, FileThatCannotBeOpenedStopsTheCommandAndKeepsTheLists) {
-    form.Memo8.Add("discarded");
-    form.Memo9.Add("demoted");
-    ASSERT_FALSE(Load("missing.csv"));
-    EXPECT_EQ(host.messages, Strings{"Zemri+|Cannot open file missing.csv."});
-    EXPECT_EQ(Lines(form.Memo8), Strings{"discarded"});
-    EXPECT_EQ(Lines(form.Memo9), Strings{"demoted"});
-    EXPECT_TRUE(form.Panel2Visible) << "the panel stays shown";
-    EXPECT_FALSE(form.Panel3Visible) << "no report";
+TEST_F(FilesTest, ACancelledOrFailedLoadKeepsTheSession) {
+    struct Case {
+        std::optional<std::string> answer;
+        bool succeeds;
+        Strings messages;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, {}},
+        {"missing.csv", false, {"Zemri+|Cannot open file missing.csv."}},
+        {".", false, {"Zemri+|Cannot open file ."}},  // a folder
+    };
+    for (const Case& c : cases) {
+        FakeHost fresh;
+        TForm1 session(fresh);
+        session.SetProgramLauncher(launcher);
+        TForm1* const keep = &session;
+        FillSession(*keep);
+        const Strings events = Lines(keep->ListBox1);
+        keep->Log1Click();
+        fresh.openAnswers.push_back(c.answer);
+        EXPECT_EQ(keep->RunOperatorAction([&] { keep->Button4Click(); }), c.succeeds);
+        EXPECT_EQ(fresh.messages, c.messages);
+        EXPECT_EQ(Lines(keep->ListBox1), events);
+        EXPECT_EQ(Lines(keep->Memo2), Strings{" Sensor_1=A, A_, ativ 3, exc 0"});
+        EXPECT_EQ(Lines(keep->Memo7), Strings{" Sensor_2=C, C_, ok 1, nok 0"});
+        EXPECT_EQ(Lines(keep->Memo3), Strings{"A, B, B, B, B, B, A_"});
+        EXPECT_EQ(Lines(keep->Memo8), Strings{"discarded"});
+        EXPECT_EQ(keep->EmbryonicCreated, 4);
+        EXPECT_EQ(keep->ActiveCreated, 2);
+        EXPECT_EQ(keep->StatusBar1, "Eventos = " + std::to_string(events.size()));
+        if (c.succeeds) {
+            // Cancelled: the panel is hidden and the report runs on the kept
+            // counters, which empties the trace list.
+            EXPECT_FALSE(keep->Panel2Visible);
+            EXPECT_TRUE(keep->Panel3Visible);
+            ASSERT_EQ(keep->Memo11.Count(), 8);
+            EXPECT_EQ(keep->Memo11.Get(4), "REGRAS EMBRION\xC1RIAS CRIADAS = 4");
+            EXPECT_EQ(keep->Memo10.Count(), 0);
+        } else {
+            EXPECT_TRUE(keep->Panel2Visible) << "the panel stays shown";
+            EXPECT_FALSE(keep->Panel3Visible) << "no report";
+            EXPECT_EQ(Lines(keep->Memo10), Strings{"trace"});
+            EXPECT_EQ(Lines(keep->Memo11), Strings{"earlier totals"});
+        }
+    }
+}
+
+TEST_F(FilesTest, ACancelledLoadStillSavesTheTraceLog) {
+    form.CheckBox1 = true;
+    form.Memo10.Add("B, B, B, B, B, B, A_;;");
+    form.Log1Click();
+    host.openAnswers.push_back(std::nullopt);
+    host.saveAnswers = {"kept.log"};
+    ASSERT_TRUE(form.RunOperatorAction([&] { form.Button4Click(); }));
+    EXPECT_EQ(host.saveExtensions, Strings{"log"});
+    EXPECT_EQ(ReadBytes("kept.log"), CrLf({"B, B, B, B, B, B, A_;;"}));
 }
 
 TEST_F(FilesTest, FailureDuringTheReplayKeepsWhatWasReplayed) {

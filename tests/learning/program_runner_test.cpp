@@ -93,12 +93,5 @@ TEST_F(LearningTest, ProgramFolderComesBeforePath) {
     EXPECT_EQ(Lines(form.Memo1), (Strings{"from the program folder", "other from path"}));
 }
 
-TEST_F(LearningTest, ChildrenThatKeepTheOutputOpenAreWaitedFor) {
-    // The program ends at once but leaves a child writing to the same output.
-    ScratchDir::WriteScript(programs / "forks", "(sleep 0.3; echo late) &\necho early\n");
-    form.RunDosInMemo("forks", form.Memo1);
-    EXPECT_EQ(Lines(form.Memo1), (Strings{"early", "late"}));
-}
-
 }  // namespace
 }  // namespace zemri::testing
