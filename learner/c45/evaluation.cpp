@@ -59,31 +59,50 @@ bool classifiesAlike(const TreeNode& a, const TreeNode& b) {
 
 std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw, const TreeNode& pruned,
                             bool confusionMatrix) {
+  return evaluationTable(names, cases, {TrialTrees{&raw, &pruned}}, 0, false, confusionMatrix);
+}
+
+std::string evaluationTable(const Names& names, const DataSet& cases, const std::vector<TrialTrees>& trials,
+                            int best, bool trialColumn, bool confusionMatrix) {
   const int classes = names.classCount();
   confusionMatrix = confusionMatrix && classes <= kMaxMatrixClasses;
   std::vector<long> matrix(confusionMatrix ? static_cast<std::size_t>(classes * classes) : 0, 0);
   Classifier classifier(classes);
-  // When pruning changed nothing the trees classify alike.
-  const bool alike = classifiesAlike(raw, pruned);
-  long rawErrors = 0, prunedErrors = 0;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const ClassNo real = cases.classOf(i);
-    const ClassNo predicted = classifier.classify(cases.row(i), pruned);
-    if ((alike ? predicted : classifier.classify(cases.row(i), raw)) != real) ++rawErrors;
-    if (predicted != real) ++prunedErrors;
-    if (confusionMatrix) ++matrix[static_cast<std::size_t>(real * classes + predicted)];
-  }
 
   std::string out = "\n";
-  out += "\t Before Pruning           After Pruning\n";
-  out += "\t----------------   ---------------------------\n";
+  if (trialColumn) {
+    out += "Trial\t Before Pruning           After Pruning\n";
+    out += "-----\t----------------   ---------------------------\n";
+  } else {
+    out += "\t Before Pruning           After Pruning\n";
+    out += "\t----------------   ---------------------------\n";
+  }
   out += "\tSize      Errors   Size      Errors   Estimate\n\n";
   const double n = static_cast<double>(cases.size());
-  char line[256];
-  std::snprintf(line, sizeof line, "\t%4d  %3ld(%4.1f%%)   %4d  %3ld(%4.1f%%)    (%4.1f%%)%s\n", treeSize(raw), rawErrors,
-                100.0 * rawErrors / n, treeSize(pruned), prunedErrors, 100.0 * prunedErrors / n,
-                static_cast<double>(100 * pruned.errors / pruned.items), "   <<");
-  out += line;
+  for (std::size_t t = 0; t < trials.size(); ++t) {
+    const TreeNode& raw = *trials[t].raw;
+    const TreeNode& pruned = *trials[t].pruned;
+    const bool isBest = static_cast<int>(t) == best;
+    // When pruning changed nothing the trees classify alike.
+    const bool alike = classifiesAlike(raw, pruned);
+    long rawErrors = 0, prunedErrors = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const ClassNo real = cases.classOf(i);
+      const ClassNo predicted = classifier.classify(cases.row(i), pruned);
+      if ((alike ? predicted : classifier.classify(cases.row(i), raw)) != real) ++rawErrors;
+      if (predicted != real) ++prunedErrors;
+      if (confusionMatrix && isBest) ++matrix[static_cast<std::size_t>(real * classes + predicted)];
+    }
+    char line[256];
+    if (trialColumn) {
+      std::snprintf(line, sizeof line, "%4d", static_cast<int>(t));
+      out += line;
+    }
+    std::snprintf(line, sizeof line, "\t%4d  %3ld(%4.1f%%)   %4d  %3ld(%4.1f%%)    (%4.1f%%)%s\n", treeSize(raw),
+                  rawErrors, 100.0 * rawErrors / n, treeSize(pruned), prunedErrors, 100.0 * prunedErrors / n,
+                  static_cast<double>(100 * pruned.errors / pruned.items), isBest ? "   <<" : "");
+    out += line;
+  }
   if (confusionMatrix) out += confusionText(names, matrix);
   return out;
 }

@@ -57,9 +57,11 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
   }
 }
 
-Tree TreeBuilder::build() {
+Tree TreeBuilder::build() { return build(cases_.size()); }
+
+Tree TreeBuilder::build(int count) {
   cases_.resetWeights();
-  return formTree(0, cases_.size() - 1);
+  return formTree(0, count - 1);
 }
 
 Tree TreeBuilder::leaf(const ItemCount* classFreq, ClassNo cls, ItemCount cases, ItemCount errors) const {

@@ -22,7 +22,10 @@ struct BuildOptions {
 class TreeBuilder {
  public:
   TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions options);
+  // Grows a tree on all the cases, or on the first `count` positions of
+  // the working order (a window); thresholds are values of all the cases.
   Tree build();
+  Tree build(int count);
 
  private:
   Tree formTree(int fp, int lp);
