@@ -4,6 +4,7 @@
 // windowing it grows one tree per trial and keeps the best.
 #include <pthread.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -54,7 +55,8 @@ int run(int argc, char** argv) {
   std::vector<TrialResult> trials;
   int best = 0;
   if (options.windowing) {
-    const int window = options.window ? options.window : defaultWindow(n);
+    // The window chosen for a single case would be two cases: take the one.
+    const int window = options.window ? options.window : std::min(defaultWindow(n), n);
     if (window > n) {
       throw InputError("the initial window of " + std::to_string(window) + " cases (-w) is larger than the " +
                        std::to_string(n) + " training cases");
