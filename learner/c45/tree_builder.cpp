@@ -1,6 +1,9 @@
 #include "tree_builder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
 
 namespace zemri::learner::c45 {
 
@@ -33,17 +36,7 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
     blockOf_[a].assign(static_cast<std::size_t>(names.attributes[a].valueCount()) + 1, 0);
   }
 
-  sortedValues_.resize(atts);
-  for (std::size_t a = 0; a < atts; ++a) {
-    if (!names.attributes[a].isContinuous()) continue;
-    std::vector<float>& values = sortedValues_[a];
-    const DataSet& data = cases.data();
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      float v = data.continuous(i, static_cast<int>(a));
-      if (!isUnknown(v)) values.push_back(v);
-    }
-    std::sort(values.begin(), values.end());
-  }
+  prepareRanks();
 
   // Attributes with very many values are left out of the average gain,
   // unless every attribute has many values.
@@ -54,6 +47,62 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
         multiVal_ = names.attributes[a].valueCount() >= 0.3 * cases.size();
       }
     }
+  }
+}
+
+// Sorted distinct values of every continuous attribute, and whether the
+// ranked scan applies: no unknown value anywhere, counts exact in single
+// precision, zeros all of one sign (the threshold that prints a zero looks
+// at the case order), and the case order not needed afterwards.
+void TreeBuilder::prepareRanks() {
+  const DataSet& data = cases_.data();
+  const std::size_t n = data.size();
+  const std::size_t atts = static_cast<std::size_t>(names_.attributeCount());
+  byRank_ = !options_.keepCaseOrder && n < (std::size_t{1} << 24);
+  for (std::size_t a = 0; a < atts && byRank_; ++a) {
+    const Attribute& attribute = names_.attributes[a];
+    if (attribute.isIgnored() || attribute.isContinuous()) continue;
+    for (std::size_t i = 0; i < n && byRank_; ++i) byRank_ = data.discrete(i, static_cast<int>(a)) != kUnknownValue;
+  }
+
+  sortedValues_.assign(atts, {});
+  rank_.assign(atts, {});
+  // Each known value as a key that orders like the value (the float's
+  // bits, sign folded) above its case number, radix-sorted on the value
+  // part.
+  keys_.resize(n);
+  keyScratch_.resize(n);
+  for (std::size_t a = 0; a < atts; ++a) {
+    if (!names_.attributes[a].isContinuous()) continue;
+    std::size_t known = 0;
+    bool positiveZero = false, negativeZero = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float v = data.continuous(i, static_cast<int>(a));
+      if (isUnknown(v)) {
+        byRank_ = false;
+        continue;
+      }
+      if (v == 0) (std::signbit(v) ? negativeZero : positiveZero) = true;
+      const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+      const std::uint32_t ordered = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+      keys_[known++] = (static_cast<std::uint64_t>(ordered) << 32) | i;
+    }
+    if (positiveZero && negativeZero) byRank_ = false;
+    sortKeys(known, ~std::uint64_t{0}, 32);
+    std::vector<float>& values = sortedValues_[a];
+    std::vector<std::uint32_t>& rank = rank_[a];
+    rank.assign(n, 0);
+    for (std::size_t k = 0; k < known; ++k) {
+      const auto i = static_cast<std::size_t>(keys_[k] & 0xFFFFFFFFu);
+      const float v = data.continuous(i, static_cast<int>(a));
+      if (values.empty() || values.back() < v) values.push_back(v);
+      rank[i] = static_cast<std::uint32_t>(values.size() - 1);
+    }
+  }
+  if (!byRank_) {
+    rank_.clear();
+    keys_ = {};
+    keyScratch_ = {};
   }
 }
 
@@ -218,6 +267,10 @@ void TreeBuilder::evalDiscrete(int att, int fp, int lp, ItemCount items) {
 }
 
 void TreeBuilder::evalContinuous(int att, int fp, int lp) {
+  if (byRank_) {
+    evalContinuousByRank(att, fp, lp);
+    return;
+  }
   table_.reset(2);
   const ItemCount items = cases_.countItems(fp, lp);
   int xp = fp;
@@ -296,6 +349,147 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
     bar_[static_cast<std::size_t>(att)] = (cases_.continuousAt(bestI, att) + cases_.continuousAt(bestI + 1, att)) / 2;
     gain_[static_cast<std::size_t>(att)] = bestVal;
     info_[static_cast<std::size_t>(att)] = splitInfo_[static_cast<std::size_t>(bestI)];
+  }
+}
+
+// LSD radix sort of keys_[0..n) on their bits from `fromBit` up (stable:
+// keys equal there keep their order), 11 bits a pass; short runs by
+// std::sort of the whole key.
+void TreeBuilder::sortKeys(std::size_t n, std::uint64_t maxKey, int fromBit) {
+  std::uint64_t* keys = keys_.data();
+  if (n < 512) {
+    std::sort(keys, keys + n);
+    return;
+  }
+  constexpr int kBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  std::uint64_t* other = keyScratch_.data();
+  std::size_t count[kBuckets];
+  for (int shift = fromBit; shift < 64 && (maxKey >> shift) != 0; shift += kBits) {
+    std::fill(count, count + kBuckets, 0);
+    for (std::size_t i = 0; i < n; ++i) ++count[(keys[i] >> shift) & (kBuckets - 1)];
+    std::size_t sum = 0;
+    for (std::size_t& c : count) {
+      const std::size_t here = c;
+      c = sum;
+      sum += here;
+    }
+    for (std::size_t i = 0; i < n; ++i) other[count[(keys[i] >> shift) & (kBuckets - 1)]++] = keys[i];
+    std::swap(keys, other);
+  }
+  if (keys != keys_.data()) std::copy(keys, keys + n, keys_.data());
+}
+
+// The same scan as evalContinuous with every weight 1 and no unknown
+// value, over the node's cases ordered by rank (and class) aside: the same
+// cuts are tried on the same counts, so the same gains come out.
+void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
+  const std::size_t a = static_cast<std::size_t>(att);
+  const int n = lp - fp + 1;
+  const ItemCount items = static_cast<ItemCount>(n);
+  unknownRate_[a] = 0;
+  if (items < 2 * minObjs_) {
+    gain_[a] = kNoGain;
+    info_[a] = 0;
+    return;
+  }
+
+  const std::vector<std::uint32_t>& rank = rank_[a];
+  const std::vector<float>& values = sortedValues_[a];
+  // key = rank above the class's bits.
+  const int classBits = std::bit_width(static_cast<unsigned>(classes_ - 1));
+  const std::uint64_t classMask = (std::uint64_t{1} << classBits) - 1;
+  if (keys_.size() < static_cast<std::size_t>(n)) {
+    keys_.resize(static_cast<std::size_t>(cases_.size()));
+    keyScratch_.resize(keys_.size());
+  }
+  table_.reset(2);
+  ItemCount* high = table_.freq(2);
+  for (int i = 0; i < n; ++i) {
+    const int item = cases_.item(fp + i);
+    const ClassNo c = cases_.classAt(fp + i);
+    keys_[static_cast<std::size_t>(i)] =
+        (static_cast<std::uint64_t>(rank[static_cast<std::size_t>(item)]) << classBits) | static_cast<std::uint64_t>(c);
+    high[c] += 1;
+  }
+  sortKeys(static_cast<std::size_t>(n), static_cast<std::uint64_t>(values.size()) << classBits);
+  const float baseInfo = totalInfo(high, 0, classes_ - 1) / items;
+
+  ItemCount minSplit = static_cast<ItemCount>(0.10 * items / classes_);
+  if (minSplit <= minObjs_) {
+    minSplit = static_cast<ItemCount>(minObjs_);
+  } else if (minSplit > 25) {
+    minSplit = 25;
+  }
+
+  // computeGain and totalInfo on a two-way split, step by step as they
+  // compute it, with each class's n log2 n kept from the last step: one
+  // count of one class changes per case.
+  ItemCount* low = table_.freq(1);
+  lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
+  highTerm_.resize(static_cast<std::size_t>(classes_));
+  for (int c = 0; c < classes_; ++c) highTerm_[static_cast<std::size_t>(c)] = nLog2N(high[c]);
+  const auto info = [this](const std::vector<double>& terms, ItemCount total) {
+    float sum = 0;
+    for (double t : terms) sum += t;
+    return static_cast<float>(nLog2N(total) - sum);
+  };
+  const float itemsTerm = static_cast<float>(0);  // outcome 0 (unknown) holds no case
+  rankGain_.clear();
+  rankInfo_.clear();
+  std::vector<int>& at = rankAt_;
+  at.clear();
+  ItemCount lowItems = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    const std::uint64_t key = keys_[static_cast<std::size_t>(i)];
+    const auto c = static_cast<std::size_t>(key & classMask);
+    lowItems += 1;
+    low[c] += 1;
+    high[c] -= 1;
+    lowTerm_[c] = nLog2N(low[c]);
+    highTerm_[c] = nLog2N(high[c]);
+    if (lowItems < minSplit) continue;
+    if (lowItems > items - minSplit) break;
+    const float v = values[static_cast<std::size_t>(key >> classBits)];
+    const float next = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i + 1)] >> classBits)];
+    if (v < next - 1E-5) {
+      const ItemCount highItems = items - lowItems;
+      float gain = kNoGain;
+      if (lowItems >= minObjs_ && highItems >= minObjs_) {
+        float splitInfo = 0;
+        splitInfo += info(lowTerm_, lowItems);
+        splitInfo += info(highTerm_, highItems);
+        gain = 1.0f * (baseInfo - splitInfo / items);
+      }
+      rankGain_.push_back(gain);
+      float sum = itemsTerm;
+      sum += nLog2N(lowItems);
+      sum += nLog2N(highItems);
+      rankInfo_.push_back(static_cast<float>(nLog2N(items) - sum) / items);
+      at.push_back(i);
+    }
+  }
+
+  const float threshCost = static_cast<float>(log2OrZero(static_cast<double>(rankGain_.size())) / items);
+  float bestVal = 0;
+  std::size_t best = rankGain_.size();
+  for (std::size_t k = 0; k < rankGain_.size(); ++k) {
+    const float val = rankGain_[k] - threshCost;
+    if (val > bestVal) {
+      best = k;
+      bestVal = val;
+    }
+  }
+  if (best == rankGain_.size()) {
+    gain_[a] = kNoGain;
+    info_[a] = 0;
+  } else {
+    const int i = at[best];
+    const float v = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i)] >> classBits)];
+    const float next = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i + 1)] >> classBits)];
+    bar_[a] = (v + next) / 2;
+    gain_[a] = bestVal;
+    info_[a] = rankInfo_[best];
   }
 }
 

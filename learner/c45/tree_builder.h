@@ -4,6 +4,7 @@
 // value of the tested attribute go down every branch with fractional weight.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "dataset.h"
@@ -17,6 +18,10 @@ struct BuildOptions {
   bool gainRatio = true;      // false: -g, the gain criterion
   bool valueSubsets = false;  // -s, tests on subsets of discrete values
   int minObjs = 2;            // -m
+  // The working order that growing leaves behind is used afterwards (by
+  // windowing): sort each node's cases in place as the classic program
+  // does, even where the order could not change the tree.
+  bool keepCaseOrder = false;
 };
 
 class TreeBuilder {
@@ -34,6 +39,9 @@ class TreeBuilder {
   void computeFrequencies(int att, int fp, int lp);
   void evalDiscrete(int att, int fp, int lp, ItemCount items);
   void evalContinuous(int att, int fp, int lp);
+  void evalContinuousByRank(int att, int fp, int lp);
+  void prepareRanks();
+  void sortKeys(std::size_t n, std::uint64_t maxKey, int fromBit = 0);
   void evalSubset(int att, int fp, int lp, ItemCount items);
   void combine(int x, int y, int last);
   void uncombine(int x, int y);
@@ -57,8 +65,22 @@ class TreeBuilder {
   // subsets_[a] == kPlainTest: too many values to group, test them one by one.
   std::vector<std::vector<int>> blockOf_;
   std::vector<int> subsets_;
-  // Per continuous attribute, its known values in the data, sorted.
+  // Per continuous attribute, its distinct known values in the data,
+  // ascending.
   std::vector<std::vector<float>> sortedValues_;
+
+  // Ranked scan: when no case has an unknown value, every weight stays 1
+  // and every sum is a whole count, so no figure depends on the order of
+  // the cases; and when nothing looks at the working order afterwards, a
+  // node's cases need not be sorted in place. Each case's value then
+  // stands for its rank among the attribute's distinct values, and a
+  // node's cases are ordered by a radix sort of rank and class, aside.
+  bool byRank_ = false;
+  std::vector<std::vector<std::uint32_t>> rank_;  // [attribute][case]
+  std::vector<std::uint64_t> keys_, keyScratch_;
+  std::vector<float> rankGain_, rankInfo_;
+  std::vector<int> rankAt_;
+  std::vector<double> lowTerm_, highTerm_;
   static constexpr int kPlainTest = -1;
 };
 

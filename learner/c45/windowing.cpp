@@ -74,7 +74,15 @@ std::string cycleLine(int cycle, int treeSize, int window, int cases, int window
 }
 
 Windowing::Windowing(const Names& names, WorkingSet& cases, BuildOptions build, int window, int increment)
-    : names_(names), cases_(cases), builder_(names, cases, build), window_(window), increment_(increment) {
+    : names_(names),
+      cases_(cases),
+      builder_(names, cases, [build]() mutable {
+        // Every trial starts from the order the last one left.
+        build.keepCaseOrder = true;
+        return build;
+      }()),
+      window_(window),
+      increment_(increment) {
   std::vector<int> counts(static_cast<std::size_t>(names.classCount()), 0);
   for (int i = 0; i < cases.size(); ++i) ++counts[static_cast<std::size_t>(cases.classAt(i))];
   targets_ = classTargets(counts, window_);
