@@ -18,7 +18,8 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
       options_(options),
       minObjs_(options.minObjs),
       classes_(names.classCount()),
-      table_(names.maxDiscreteValues(), names.classCount()) {
+      table_(names.maxDiscreteValues(), names.classCount()),
+      ranked_(names, cases.data(), options.keepCaseOrder) {
   const std::size_t atts = static_cast<std::size_t>(names.attributeCount());
   classFreq_.assign(static_cast<std::size_t>(classes_), 0);
   gain_.assign(atts, 0);
@@ -36,8 +37,6 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
     blockOf_[a].assign(static_cast<std::size_t>(names.attributes[a].valueCount()) + 1, 0);
   }
 
-  prepareRanks();
-
   // Attributes with very many values are left out of the average gain,
   // unless every attribute has many values.
   multiVal_ = true;
@@ -47,62 +46,6 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
         multiVal_ = names.attributes[a].valueCount() >= 0.3 * cases.size();
       }
     }
-  }
-}
-
-// Sorted distinct values of every continuous attribute, and whether the
-// ranked scan applies: no unknown value anywhere, counts exact in single
-// precision, zeros all of one sign (the threshold that prints a zero looks
-// at the case order), and the case order not needed afterwards.
-void TreeBuilder::prepareRanks() {
-  const DataSet& data = cases_.data();
-  const std::size_t n = data.size();
-  const std::size_t atts = static_cast<std::size_t>(names_.attributeCount());
-  byRank_ = !options_.keepCaseOrder && n < (std::size_t{1} << 24);
-  for (std::size_t a = 0; a < atts && byRank_; ++a) {
-    const Attribute& attribute = names_.attributes[a];
-    if (attribute.isIgnored() || attribute.isContinuous()) continue;
-    for (std::size_t i = 0; i < n && byRank_; ++i) byRank_ = data.discrete(i, static_cast<int>(a)) != kUnknownValue;
-  }
-
-  sortedValues_.assign(atts, {});
-  rank_.assign(atts, {});
-  // Each known value as a key that orders like the value (the float's
-  // bits, sign folded) above its case number, radix-sorted on the value
-  // part.
-  keys_.resize(n);
-  keyScratch_.resize(n);
-  for (std::size_t a = 0; a < atts; ++a) {
-    if (!names_.attributes[a].isContinuous()) continue;
-    std::size_t known = 0;
-    bool positiveZero = false, negativeZero = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const float v = data.continuous(i, static_cast<int>(a));
-      if (isUnknown(v)) {
-        byRank_ = false;
-        continue;
-      }
-      if (v == 0) (std::signbit(v) ? negativeZero : positiveZero) = true;
-      const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
-      const std::uint32_t ordered = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-      keys_[known++] = (static_cast<std::uint64_t>(ordered) << 32) | i;
-    }
-    if (positiveZero && negativeZero) byRank_ = false;
-    sortKeys(known, ~std::uint64_t{0}, 32);
-    std::vector<float>& values = sortedValues_[a];
-    std::vector<std::uint32_t>& rank = rank_[a];
-    rank.assign(n, 0);
-    for (std::size_t k = 0; k < known; ++k) {
-      const auto i = static_cast<std::size_t>(keys_[k] & 0xFFFFFFFFu);
-      const float v = data.continuous(i, static_cast<int>(a));
-      if (values.empty() || values.back() < v) values.push_back(v);
-      rank[i] = static_cast<std::uint32_t>(values.size() - 1);
-    }
-  }
-  if (!byRank_) {
-    rank_.clear();
-    keys_ = {};
-    keyScratch_ = {};
   }
 }
 
@@ -214,7 +157,22 @@ Tree TreeBuilder::formTree(int fp, int lp) {
   unknownRate_[static_cast<std::size_t>(bestAtt)] = static_cast<float>((cases - knownCases) / (cases + 0.001));
 
   ++tested_[static_cast<std::size_t>(bestAtt)];
-  for (int v = 0; v < forks; ++v) {
+  if (ranked_.active()) {
+    // Every case is known and weighs 1: each branch's cases form a block
+    // of their own, in the working order and in the sorted lists alike.
+    const std::vector<int> ends = arrangeInBlocks(*node, fp, lp);
+    for (int v = 0; v < forks; ++v) {
+      const int start = v == 0 ? fp : ends[static_cast<std::size_t>(v - 1)];
+      const int end = ends[static_cast<std::size_t>(v)] - 1;
+      if (start <= end) {
+        node->branches[static_cast<std::size_t>(v)] = formTree(start, end);
+        node->errors += node->branches[static_cast<std::size_t>(v)]->errors;
+      } else {
+        node->branches[static_cast<std::size_t>(v)] = leaf(node->classDist.data(), bestClass, 0, 0);
+      }
+    }
+  }
+  for (int v = 0; v < forks && !ranked_.active(); ++v) {
     int ep = cases_.group(v, kp, lp, *node);
     if (kp <= ep) {
       const float factor = cases_.countItems(kp, ep) / knownCases;
@@ -237,6 +195,48 @@ Tree TreeBuilder::formTree(int fp, int lp) {
     node->subsets.clear();
   }
   return node;
+}
+
+// The branch each known case of first..last takes (forks: none), and the
+// blocks of the branches' cases, in branch order.
+std::vector<int> TreeBuilder::arrangeInBlocks(const TreeNode& test, int fp, int lp) {
+  const int forks = test.forks();
+  const int att = test.tested;
+  branchOfItem_.resize(static_cast<std::size_t>(cases_.size()));
+  std::vector<int> ends(static_cast<std::size_t>(forks) + 1, 0);
+  for (int p = fp; p <= lp; ++p) {
+    int b = forks;
+    switch (test.kind) {
+      case NodeKind::Discrete: {
+        const ValueNo v = cases_.discreteAt(p, att);
+        if (v >= 1 && v <= forks) b = v - 1;
+        break;
+      }
+      case NodeKind::Threshold:
+        b = cases_.continuousAt(p, att) <= test.cut ? 0 : 1;
+        break;
+      case NodeKind::Subset: {
+        const ValueNo v = cases_.discreteAt(p, att);
+        for (int s = 0; s < forks && b == forks; ++s) {
+          const std::vector<bool>& subset = test.subsets[static_cast<std::size_t>(s)];
+          if (v > 0 && static_cast<std::size_t>(v) < subset.size() && subset[static_cast<std::size_t>(v)]) b = s;
+        }
+        break;
+      }
+      case NodeKind::Leaf:
+        break;
+    }
+    branchOfItem_[static_cast<std::size_t>(cases_.item(p))] = b;
+    ++ends[static_cast<std::size_t>(b)];
+  }
+  int end = fp;
+  for (int& e : ends) {
+    end += e;
+    e = end;
+  }
+  cases_.arrangeInBlocks(fp, lp, branchOfItem_, forks, ends);
+  ranked_.split(fp, lp, branchOfItem_, forks, ends);
+  return ends;
 }
 
 void TreeBuilder::computeFrequencies(int att, int fp, int lp) {
@@ -267,7 +267,7 @@ void TreeBuilder::evalDiscrete(int att, int fp, int lp, ItemCount items) {
 }
 
 void TreeBuilder::evalContinuous(int att, int fp, int lp) {
-  if (byRank_) {
+  if (ranked_.active()) {
     evalContinuousByRank(att, fp, lp);
     return;
   }
@@ -352,34 +352,6 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 }
 
-// LSD radix sort of keys_[0..n) on their bits from `fromBit` up (stable:
-// keys equal there keep their order), 11 bits a pass; short runs by
-// std::sort of the whole key.
-void TreeBuilder::sortKeys(std::size_t n, std::uint64_t maxKey, int fromBit) {
-  std::uint64_t* keys = keys_.data();
-  if (n < 512) {
-    std::sort(keys, keys + n);
-    return;
-  }
-  constexpr int kBits = 11;
-  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
-  std::uint64_t* other = keyScratch_.data();
-  std::size_t count[kBuckets];
-  for (int shift = fromBit; shift < 64 && (maxKey >> shift) != 0; shift += kBits) {
-    std::fill(count, count + kBuckets, 0);
-    for (std::size_t i = 0; i < n; ++i) ++count[(keys[i] >> shift) & (kBuckets - 1)];
-    std::size_t sum = 0;
-    for (std::size_t& c : count) {
-      const std::size_t here = c;
-      c = sum;
-      sum += here;
-    }
-    for (std::size_t i = 0; i < n; ++i) other[count[(keys[i] >> shift) & (kBuckets - 1)]++] = keys[i];
-    std::swap(keys, other);
-  }
-  if (keys != keys_.data()) std::copy(keys, keys + n, keys_.data());
-}
-
 // The same scan as evalContinuous with every weight 1 and no unknown
 // value, over the node's cases ordered by rank (and class) aside: the same
 // cuts are tried on the same counts, so the same gains come out.
@@ -394,25 +366,13 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
     return;
   }
 
-  const std::vector<std::uint32_t>& rank = rank_[a];
-  const std::vector<float>& values = sortedValues_[a];
-  // key = rank above the class's bits.
-  const int classBits = std::bit_width(static_cast<unsigned>(classes_ - 1));
-  const std::uint64_t classMask = (std::uint64_t{1} << classBits) - 1;
-  if (keys_.size() < static_cast<std::size_t>(n)) {
-    keys_.resize(static_cast<std::size_t>(cases_.size()));
-    keyScratch_.resize(keys_.size());
-  }
+  const std::vector<float>& values = ranked_.distinctValues(att);
+  const std::uint64_t* list = ranked_.list(att) + fp;
   table_.reset(2);
   ItemCount* high = table_.freq(2);
-  for (int i = 0; i < n; ++i) {
-    const int item = cases_.item(fp + i);
-    const ClassNo c = cases_.classAt(fp + i);
-    keys_[static_cast<std::size_t>(i)] =
-        (static_cast<std::uint64_t>(rank[static_cast<std::size_t>(item)]) << classBits) | static_cast<std::uint64_t>(c);
-    high[c] += 1;
-  }
-  sortKeys(static_cast<std::size_t>(n), static_cast<std::uint64_t>(values.size()) << classBits);
+  classCount_.assign(static_cast<std::size_t>(classes_), 0);
+  for (int i = 0; i < n; ++i) ++classCount_[static_cast<std::size_t>(ranked_.classOf(list[i]))];
+  for (int c = 0; c < classes_; ++c) high[c] = static_cast<ItemCount>(classCount_[static_cast<std::size_t>(c)]);
   const float baseInfo = totalInfo(high, 0, classes_ - 1) / items;
 
   ItemCount minSplit = static_cast<ItemCount>(0.10 * items / classes_);
@@ -429,7 +389,7 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
   lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
   highTerm_.resize(static_cast<std::size_t>(classes_));
   for (int c = 0; c < classes_; ++c) highTerm_[static_cast<std::size_t>(c)] = nLog2N(high[c]);
-  const auto info = [this](const std::vector<double>& terms, ItemCount total) {
+  const auto info = [](const std::vector<double>& terms, ItemCount total) {
     float sum = 0;
     for (double t : terms) sum += t;
     return static_cast<float>(nLog2N(total) - sum);
@@ -441,8 +401,8 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
   at.clear();
   ItemCount lowItems = 0;
   for (int i = 0; i + 1 < n; ++i) {
-    const std::uint64_t key = keys_[static_cast<std::size_t>(i)];
-    const auto c = static_cast<std::size_t>(key & classMask);
+    const std::uint64_t entry = list[i];
+    const auto c = static_cast<std::size_t>(ranked_.classOf(entry));
     lowItems += 1;
     low[c] += 1;
     high[c] -= 1;
@@ -450,8 +410,8 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
     highTerm_[c] = nLog2N(high[c]);
     if (lowItems < minSplit) continue;
     if (lowItems > items - minSplit) break;
-    const float v = values[static_cast<std::size_t>(key >> classBits)];
-    const float next = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i + 1)] >> classBits)];
+    const float v = values[ranked_.rankOf(entry)];
+    const float next = values[ranked_.rankOf(list[i + 1])];
     if (v < next - 1E-5) {
       const ItemCount highItems = items - lowItems;
       float gain = kNoGain;
@@ -485,8 +445,8 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
     info_[a] = 0;
   } else {
     const int i = at[best];
-    const float v = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i)] >> classBits)];
-    const float next = values[static_cast<std::size_t>(keys_[static_cast<std::size_t>(i + 1)] >> classBits)];
+    const float v = values[ranked_.rankOf(list[i])];
+    const float next = values[ranked_.rankOf(list[i + 1])];
     bar_[a] = (v + next) / 2;
     gain_[a] = bestVal;
     info_[a] = rankInfo_[best];
@@ -496,7 +456,7 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
 // The greatest value of the attribute in the whole data set that does not
 // exceed t: the threshold printed and tested is always a value of the data.
 float TreeBuilder::greatestValueBelow(int att, float t) const {
-  const std::vector<float>& sorted = sortedValues_[static_cast<std::size_t>(att)];
+  const std::vector<float>& sorted = ranked_.distinctValues(att);
   auto above = std::upper_bound(sorted.begin(), sorted.end(), t);
   if (above != sorted.begin() && *(above - 1) != 0) return *(above - 1);
   // Zero may be stored as 0 or -0, which print differently: scan the cases

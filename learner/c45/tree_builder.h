@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dataset.h"
+#include "ranked_columns.h"
 #include "split_measures.h"
 #include "tree.h"
 #include "working_set.h"
@@ -40,8 +41,7 @@ class TreeBuilder {
   void evalDiscrete(int att, int fp, int lp, ItemCount items);
   void evalContinuous(int att, int fp, int lp);
   void evalContinuousByRank(int att, int fp, int lp);
-  void prepareRanks();
-  void sortKeys(std::size_t n, std::uint64_t maxKey, int fromBit = 0);
+  std::vector<int> arrangeInBlocks(const TreeNode& test, int fp, int lp);
   void evalSubset(int att, int fp, int lp, ItemCount items);
   void combine(int x, int y, int last);
   void uncombine(int x, int y);
@@ -65,22 +65,14 @@ class TreeBuilder {
   // subsets_[a] == kPlainTest: too many values to group, test them one by one.
   std::vector<std::vector<int>> blockOf_;
   std::vector<int> subsets_;
-  // Per continuous attribute, its distinct known values in the data,
-  // ascending.
-  std::vector<std::vector<float>> sortedValues_;
-
-  // Ranked scan: when no case has an unknown value, every weight stays 1
-  // and every sum is a whole count, so no figure depends on the order of
-  // the cases; and when nothing looks at the working order afterwards, a
-  // node's cases need not be sorted in place. Each case's value then
-  // stands for its rank among the attribute's distinct values, and a
-  // node's cases are ordered by a radix sort of rank and class, aside.
-  bool byRank_ = false;
-  std::vector<std::vector<std::uint32_t>> rank_;  // [attribute][case]
-  std::vector<std::uint64_t> keys_, keyScratch_;
+  // Distinct values and, where the case order cannot matter, sorted lists
+  // of the cases per continuous attribute.
+  RankedColumns ranked_;
+  std::vector<int> branchOfItem_;
   std::vector<float> rankGain_, rankInfo_;
   std::vector<int> rankAt_;
   std::vector<double> lowTerm_, highTerm_;
+  std::vector<int> classCount_;
   static constexpr int kPlainTest = -1;
 };
 
