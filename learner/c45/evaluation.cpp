@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "classifier.h"
@@ -78,20 +79,39 @@ std::string evaluationTable(const Names& names, const DataSet& cases, const std:
     out += "\t----------------   ---------------------------\n";
   }
   out += "\tSize      Errors   Size      Errors   Estimate\n\n";
+  // Errors of a tree on the cases; a tree equal to one counted before (the
+  // trials often grow the same tree) is not run again.
+  std::vector<std::pair<const TreeNode*, long>> counted;
+  const auto errorsOf = [&](const TreeNode& tree) {
+    for (const auto& [seen, errors] : counted) {
+      if (seen == &tree || sameTree(*seen, tree)) return errors;
+    }
+    long errors = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (classifier.classify(cases.row(i), tree) != cases.classOf(i)) ++errors;
+    }
+    counted.emplace_back(&tree, errors);
+    return errors;
+  };
   const double n = static_cast<double>(cases.size());
   for (std::size_t t = 0; t < trials.size(); ++t) {
     const TreeNode& raw = *trials[t].raw;
     const TreeNode& pruned = *trials[t].pruned;
     const bool isBest = static_cast<int>(t) == best;
-    // When pruning changed nothing the trees classify alike.
-    const bool alike = classifiesAlike(raw, pruned);
     long rawErrors = 0, prunedErrors = 0;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-      const ClassNo real = cases.classOf(i);
-      const ClassNo predicted = classifier.classify(cases.row(i), pruned);
-      if ((alike ? predicted : classifier.classify(cases.row(i), raw)) != real) ++rawErrors;
-      if (predicted != real) ++prunedErrors;
-      if (confusionMatrix && isBest) ++matrix[static_cast<std::size_t>(real * classes + predicted)];
+    if (confusionMatrix && isBest) {
+      // When pruning changed nothing the trees classify alike.
+      const bool alike = classifiesAlike(raw, pruned);
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+        const ClassNo real = cases.classOf(i);
+        const ClassNo predicted = classifier.classify(cases.row(i), pruned);
+        if ((alike ? predicted : classifier.classify(cases.row(i), raw)) != real) ++rawErrors;
+        if (predicted != real) ++prunedErrors;
+        ++matrix[static_cast<std::size_t>(real * classes + predicted)];
+      }
+    } else {
+      prunedErrors = errorsOf(pruned);
+      rawErrors = classifiesAlike(raw, pruned) ? prunedErrors : errorsOf(raw);
     }
     char line[256];
     if (trialColumn) {
