@@ -2,8 +2,6 @@
 // prints both, saves them (STEM.unpruned, STEM.tree) for c4.5rules, and
 // evaluates them on the training cases (and with -u on STEM.test). With
 // windowing it grows one tree per trial and keeps the best.
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -14,6 +12,7 @@
 #include "data_reader.h"
 #include "evaluation.h"
 #include "input_error.h"
+#include "large_stack.h"
 #include "names_reader.h"
 #include "options.h"
 #include "pruner.h"
@@ -136,7 +135,7 @@ struct Run {
   int status = 1;
 };
 
-void* runGuarded(void* arg) {
+void runGuarded(void* arg) {
   Run& r = *static_cast<Run*>(arg);
   try {
     r.status = zemri::learner::c45::run(r.argc, r.argv);
@@ -150,23 +149,15 @@ void* runGuarded(void* arg) {
     std::printf("\nERROR: %s\n", e.what());
   }
   std::fflush(stdout);
-  return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Growing, pruning and printing recurse once per tree level, and trees on
-  // continuous attributes can be thousands of levels deep: run on a thread
-  // with a generous stack (only the part used is ever committed).
+  // continuous attributes can be thousands of levels deep: a 1 GB stack
+  // (only the part used is ever committed).
   Run r{argc, argv};
-  pthread_attr_t attr;
-  pthread_t thread;
-  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, std::size_t{1} << 30) == 0 &&
-      pthread_create(&thread, &attr, runGuarded, &r) == 0) {
-    pthread_join(thread, nullptr);
-  } else {
-    runGuarded(&r);
-  }
+  zemri::learner::runOnLargeStack(std::size_t{1} << 30, runGuarded, &r);
   return r.status;
 }
