@@ -27,75 +27,85 @@ void radixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n, std::
   if (in != keys) std::copy(in, in + n, keys);
 }
 
+namespace {
+
+// A float's bits as an unsigned number that orders like the float (-0
+// just below +0), and back.
+std::uint32_t orderedBits(float v) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
+  return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+float fromOrderedBits(std::uint32_t ordered) {
+  return std::bit_cast<float>((ordered & 0x80000000u) ? (ordered & 0x7FFFFFFFu) : ~ordered);
+}
+
+}  // namespace
+
 RankedColumns::RankedColumns(const Names& names, const DataSet& data, bool keepCaseOrder) {
   const std::size_t n = data.size();
   const std::size_t atts = static_cast<std::size_t>(names.attributeCount());
   active_ = !keepCaseOrder && n < (std::size_t{1} << 24);
-  for (std::size_t a = 0; a < atts && active_; ++a) {
+  std::vector<std::size_t> continuous;
+  for (std::size_t a = 0; a < atts; ++a) {
     const Attribute& attribute = names.attributes[a];
-    if (attribute.isIgnored() || attribute.isContinuous()) continue;
-    for (std::size_t i = 0; i < n && active_; ++i) active_ = data.discrete(i, static_cast<int>(a)) != kUnknownValue;
+    if (attribute.isContinuous()) continuous.push_back(a);
   }
 
-  // Each known value as a key that orders like the value (the float's
-  // bits, sign folded) above its case number, sorted on the value part.
+  // One pass over the rows: each known value as a key that orders like the
+  // value above its case number; unknown values, zeros of both signs.
   values_.assign(atts, {});
-  std::vector<std::uint64_t> keys(n), scratch(n);
-  std::vector<std::vector<std::uint32_t>> ranks(atts);
-  for (std::size_t a = 0; a < atts; ++a) {
-    if (!names.attributes[a].isContinuous()) continue;
-    std::size_t known = 0;
-    bool positiveZero = false, negativeZero = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const float v = data.continuous(i, static_cast<int>(a));
+  lists_.assign(atts, {});
+  for (std::size_t a : continuous) lists_[a].reserve(n);
+  std::vector<std::uint8_t> zeros(atts, 0);  // bit 0: +0 seen, bit 1: -0 seen
+  for (std::size_t i = 0; i < n; ++i) {
+    const AttValue* row = data.row(i);
+    for (std::size_t a = 0; a < atts && active_; ++a) {
+      const Attribute& attribute = names.attributes[a];
+      if (!attribute.isIgnored() && !attribute.isContinuous() && row[a].discrete == kUnknownValue) active_ = false;
+    }
+    for (std::size_t a : continuous) {
+      const float v = row[a].continuous;
       if (isUnknown(v)) {
         active_ = false;
         continue;
       }
-      if (v == 0) (std::signbit(v) ? negativeZero : positiveZero) = true;
-      const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
-      const std::uint32_t ordered = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-      keys[known++] = (static_cast<std::uint64_t>(ordered) << 32) | i;
-    }
-    if (positiveZero && negativeZero) active_ = false;
-    radixSort(keys.data(), scratch.data(), known, ~std::uint64_t{0}, 32);
-    std::vector<float>& values = values_[a];
-    ranks[a].assign(n, 0);
-    for (std::size_t k = 0; k < known; ++k) {
-      const auto i = static_cast<std::size_t>(keys[k] & 0xFFFFFFFFu);
-      const float v = data.continuous(i, static_cast<int>(a));
-      if (values.empty() || values.back() < v) values.push_back(v);
-      ranks[a][i] = static_cast<std::uint32_t>(values.size() - 1);
-    }
-    // Ranks are taken in case order again below; keep this attribute's
-    // value order for its list.
-    if (active_) {
-      lists_.resize(atts);
-      std::vector<std::uint64_t>& list = lists_[a];
-      list.resize(known);
-      for (std::size_t k = 0; k < known; ++k) list[k] = keys[k] & 0xFFFFFFFFu;  // case numbers in value order
+      if (v == 0) zeros[a] |= std::signbit(v) ? 2 : 1;
+      lists_[a].push_back((static_cast<std::uint64_t>(orderedBits(v)) << 32) | i);
     }
   }
-  if (!active_) {
-    lists_.clear();
-    return;
+  for (std::size_t a : continuous) {
+    if (zeros[a] == 3) active_ = false;
   }
 
-  // entry = rank, case number, class, from the high bits down.
+  // Sorted on the value part; then the distinct values, and, while the
+  // lists are kept, entries of rank, case number and class from the high
+  // bits down.
   classBits_ = std::bit_width(static_cast<unsigned>(std::max(names.classCount(), 1) - 1));
   const int itemBits = std::bit_width(static_cast<unsigned>(std::max<std::size_t>(n, 1) - 1));
   rankShift_ = classBits_ + itemBits;
   classMask_ = (std::uint64_t{1} << classBits_) - 1;
   itemMask_ = (std::uint64_t{1} << itemBits) - 1;
-  for (std::size_t a = 0; a < atts; ++a) {
-    if (!names.attributes[a].isContinuous()) continue;
-    for (std::uint64_t& entry : lists_[a]) {
-      const auto i = static_cast<std::size_t>(entry);
-      entry = (static_cast<std::uint64_t>(ranks[a][i]) << rankShift_) | (static_cast<std::uint64_t>(i) << classBits_) |
-              static_cast<std::uint64_t>(data.classOf(i));
-    }
-  }
   buffer_.resize(n);
+  for (std::size_t a : continuous) {
+    std::vector<std::uint64_t>& list = lists_[a];
+    radixSort(list.data(), buffer_.data(), list.size(), ~std::uint64_t{0}, 32);
+    std::vector<float>& values = values_[a];
+    for (std::uint64_t& key : list) {
+      const float v = fromOrderedBits(static_cast<std::uint32_t>(key >> 32));
+      if (values.empty() || values.back() < v) values.push_back(v);
+      if (active_) {
+        const auto i = static_cast<std::size_t>(key & 0xFFFFFFFFu);
+        key = (static_cast<std::uint64_t>(values.size() - 1) << rankShift_) |
+              (static_cast<std::uint64_t>(i) << classBits_) | static_cast<std::uint64_t>(data.classOf(i));
+      }
+    }
+    if (!active_) list = {};
+  }
+  if (!active_) {
+    lists_.clear();
+    buffer_ = {};
+  }
 }
 
 void RankedColumns::split(int first, int last, const std::vector<int>& branchOfItem, int forks,

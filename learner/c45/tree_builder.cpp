@@ -384,30 +384,31 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
 
   // computeGain and totalInfo on a two-way split, step by step as they
   // compute it, with each class's n log2 n kept from the last step: one
-  // count of one class changes per case.
-  ItemCount* low = table_.freq(1);
+  // count of one class changes per case. Every count is whole and at most
+  // n, so the n log2 n table is read directly.
+  (void)nLog2N(items);  // the table now reaches n
+  const double* nLogN = detail::nLog2NTable.data();
+  lowCount_.assign(static_cast<std::size_t>(classes_), 0);
   lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
   highTerm_.resize(static_cast<std::size_t>(classes_));
-  for (int c = 0; c < classes_; ++c) highTerm_[static_cast<std::size_t>(c)] = nLog2N(high[c]);
-  const auto info = [](const std::vector<double>& terms, ItemCount total) {
+  for (int c = 0; c < classes_; ++c) highTerm_[static_cast<std::size_t>(c)] = nLogN[classCount_[static_cast<std::size_t>(c)]];
+  const auto info = [nLogN](const std::vector<double>& terms, int total) {
     float sum = 0;
     for (double t : terms) sum += t;
-    return static_cast<float>(nLog2N(total) - sum);
+    return static_cast<float>(nLogN[total] - sum);
   };
-  const float itemsTerm = static_cast<float>(0);  // outcome 0 (unknown) holds no case
   rankGain_.clear();
   rankInfo_.clear();
   std::vector<int>& at = rankAt_;
   at.clear();
-  ItemCount lowItems = 0;
+  std::vector<int>& highCount = classCount_;
   for (int i = 0; i + 1 < n; ++i) {
     const std::uint64_t entry = list[i];
     const auto c = static_cast<std::size_t>(ranked_.classOf(entry));
-    lowItems += 1;
-    low[c] += 1;
-    high[c] -= 1;
-    lowTerm_[c] = nLog2N(low[c]);
-    highTerm_[c] = nLog2N(high[c]);
+    lowTerm_[c] = nLogN[++lowCount_[c]];
+    highTerm_[c] = nLogN[--highCount[c]];
+    const int lowCases = i + 1;
+    const auto lowItems = static_cast<ItemCount>(lowCases);
     if (lowItems < minSplit) continue;
     if (lowItems > items - minSplit) break;
     const float v = values[ranked_.rankOf(entry)];
@@ -417,15 +418,15 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
       float gain = kNoGain;
       if (lowItems >= minObjs_ && highItems >= minObjs_) {
         float splitInfo = 0;
-        splitInfo += info(lowTerm_, lowItems);
-        splitInfo += info(highTerm_, highItems);
+        splitInfo += info(lowTerm_, lowCases);
+        splitInfo += info(highTerm_, n - lowCases);
         gain = 1.0f * (baseInfo - splitInfo / items);
       }
       rankGain_.push_back(gain);
-      float sum = itemsTerm;
-      sum += nLog2N(lowItems);
-      sum += nLog2N(highItems);
-      rankInfo_.push_back(static_cast<float>(nLog2N(items) - sum) / items);
+      float sum = 0;  // outcome 0 (unknown) holds no case
+      sum += nLogN[lowCases];
+      sum += nLogN[n - lowCases];
+      rankInfo_.push_back(static_cast<float>(nLogN[n] - sum) / items);
       at.push_back(i);
     }
   }

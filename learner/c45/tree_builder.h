@@ -72,7 +72,7 @@ class TreeBuilder {
   std::vector<float> rankGain_, rankInfo_;
   std::vector<int> rankAt_;
   std::vector<double> lowTerm_, highTerm_;
-  std::vector<int> classCount_;
+  std::vector<int> classCount_, lowCount_;
   static constexpr int kPlainTest = -1;
 };
 
