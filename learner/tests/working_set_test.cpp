@@ -1,11 +1,16 @@
-// The working order: rearranging into branch blocks, against a plain model.
+// The working order: sorting a run and rearranging into branch blocks,
+// against plain models.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "case_fixture.h"
+#include "data_reader.h"
+#include "names_reader.h"
 #include "working_set.h"
 
 namespace zemri::learner::c45 {
@@ -41,6 +46,59 @@ TEST(WorkingSet, ArrangeInBlocksIsAStablePartitionByBranch) {
     for (int i = 0; i < n; ++i) {
       ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i)].first) << "step " << step << ", position " << i;
       ASSERT_EQ(cases.weight(i), model[static_cast<std::size_t>(i)].second);
+    }
+  }
+}
+
+// The classic partition, plainly: last element as pivot, equal values
+// gathered next to it, both sides sorted the same way.
+void classicSort(std::vector<std::pair<float, int>>& e, int first, int last) {
+  if (first >= last) return;
+  const float pivot = e[static_cast<std::size_t>(last)].first;
+  int middle = first;
+  for (int i = first; i < last; ++i) {
+    if (e[static_cast<std::size_t>(i)].first <= pivot) {
+      if (i != middle) std::swap(e[static_cast<std::size_t>(middle)], e[static_cast<std::size_t>(i)]);
+      ++middle;
+    }
+  }
+  int lower = middle - 1;
+  for (int i = lower; i >= first; --i) {
+    if (e[static_cast<std::size_t>(i)].first == pivot) {
+      if (i != lower) std::swap(e[static_cast<std::size_t>(lower)], e[static_cast<std::size_t>(i)]);
+      --lower;
+    }
+  }
+  std::swap(e[static_cast<std::size_t>(middle)], e[static_cast<std::size_t>(last)]);
+  classicSort(e, first, lower);
+  classicSort(e, middle + 1, last);
+}
+
+// Sorting a run leaves equal values in the order the classic partition
+// leaves them, whatever the run held: random values with many ties, runs
+// already in order, runs in reverse.
+TEST(WorkingSet, SortLeavesTheClassicOrder) {
+  std::mt19937 random(8);
+  for (int round = 0; round < 30; ++round) {
+    std::string text;
+    const int n = 50 + round * 20;
+    for (int i = 0; i < n; ++i) {
+      int v = static_cast<int>(random() % 12);
+      if (round % 3 == 1) v = i / 4;        // in order, with ties
+      if (round % 3 == 2) v = (n - i) / 3;  // in reverse, with ties
+      text += std::to_string(v) + ", y\n";
+    }
+    Names names = parseNames("y, n.\nx: continuous.\n", "t.names");
+    const DataSet data = parseData(text, "t.data", names);
+    WorkingSet cases(data);
+    for (int i = 0; i < n; ++i) cases.swap(i, i + static_cast<int>(random() % static_cast<unsigned>(n - i)) * (round % 2));
+    const int first = static_cast<int>(random() % 10), last = n - 1 - static_cast<int>(random() % 10);
+    std::vector<std::pair<float, int>> model;
+    for (int i = first; i <= last; ++i) model.emplace_back(cases.continuousAt(i, 0), cases.item(i));
+    classicSort(model, 0, static_cast<int>(model.size()) - 1);
+    cases.sortByValue(first, last, 0);
+    for (int i = first; i <= last; ++i) {
+      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i - first)].second) << "round " << round << ", " << i;
     }
   }
 }
