@@ -295,6 +295,13 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 
   cases_.sortByValue(xp, lp, att);
+  if (cases_.allKnown) {
+    // Every weight is 1.
+    scanUnitWeightCuts(
+        att, lp - xp + 1, xp - fp, [&](int k) { return cases_.classAt(xp + k); },
+        [&](int k) { return cases_.continuousAt(xp + k, att); });
+    return;
+  }
 
   for (int i = xp; i <= lp; ++i) {
     table_.freq(2)[cases_.classAt(i)] += cases_.weight(i);
@@ -352,105 +359,110 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 }
 
-// The same scan as evalContinuous with every weight 1 and no unknown
-// value, over the node's cases ordered by rank (and class) aside: the same
-// cuts are tried on the same counts, so the same gains come out.
+// The node's cases in value order from the sorted lists: every case known,
+// every weight 1.
 void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
+  const std::vector<float>& values = ranked_.distinctValues(att);
+  const std::uint64_t* list = ranked_.list(att) + fp;
+  table_.reset(2);
+  scanUnitWeightCuts(
+      att, lp - fp + 1, 0, [&](int k) { return ranked_.classOf(list[k]); },
+      [&](int k) { return values[ranked_.rankOf(list[k])]; });
+}
+
+// The cut scan of evalContinuous when every weight is 1: `known` cases in
+// ascending order of value (class and value of the k-th from the
+// callbacks) and `unknown` cases with an unknown value, counted by class in
+// freq(0). Each figure is computed as evalContinuous, computeGain and
+// totalInfo compute it, in the same order and precision, from whole
+// counts: n log2 n comes straight from the table, and each class's term is
+// kept from the last step, since one count of one class changes per case.
+template <class ClassOf, class ValueOf>
+void TreeBuilder::scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf, ValueOf valueOf) {
   const std::size_t a = static_cast<std::size_t>(att);
-  const int n = lp - fp + 1;
-  const ItemCount items = static_cast<ItemCount>(n);
-  unknownRate_[a] = 0;
-  if (items < 2 * minObjs_) {
+  const int total = known + unknown;
+  const auto items = static_cast<ItemCount>(total);
+  const auto knownItems = static_cast<ItemCount>(known);
+  unknownRate_[a] = static_cast<float>(1.0 - knownItems / items);
+  if (knownItems < 2 * minObjs_) {
     gain_[a] = kNoGain;
     info_[a] = 0;
     return;
   }
 
-  const std::vector<float>& values = ranked_.distinctValues(att);
-  const std::uint64_t* list = ranked_.list(att) + fp;
-  table_.reset(2);
-  ItemCount* high = table_.freq(2);
-  classCount_.assign(static_cast<std::size_t>(classes_), 0);
-  for (int i = 0; i < n; ++i) ++classCount_[static_cast<std::size_t>(ranked_.classOf(list[i]))];
-  for (int c = 0; c < classes_; ++c) high[c] = static_cast<ItemCount>(classCount_[static_cast<std::size_t>(c)]);
-  const float baseInfo = totalInfo(high, 0, classes_ - 1) / items;
+  (void)nLog2N(items);  // the table now reaches every count here
+  const double* nLogN = detail::nLog2NTable.data();
+  std::vector<int>& highCount = classCount_;
+  highCount.assign(static_cast<std::size_t>(classes_), 0);
+  for (int k = 0; k < known; ++k) ++highCount[static_cast<std::size_t>(classOf(k))];
+  lowCount_.assign(static_cast<std::size_t>(classes_), 0);
+  lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
+  highTerm_.resize(static_cast<std::size_t>(classes_));
+  for (std::size_t c = 0; c < highTerm_.size(); ++c) highTerm_[c] = nLogN[highCount[c]];
+  // totalInfo over the classes, from their terms.
+  const auto info = [nLogN](const std::vector<double>& terms, int count) {
+    float sum = 0;
+    for (double t : terms) sum += t;
+    return static_cast<float>(nLogN[count] - sum);
+  };
+  const float baseInfo = info(highTerm_, known) / knownItems;
 
-  ItemCount minSplit = static_cast<ItemCount>(0.10 * items / classes_);
+  ItemCount minSplit = static_cast<ItemCount>(0.10 * knownItems / classes_);
   if (minSplit <= minObjs_) {
     minSplit = static_cast<ItemCount>(minObjs_);
   } else if (minSplit > 25) {
     minSplit = 25;
   }
 
-  // computeGain and totalInfo on a two-way split, step by step as they
-  // compute it, with each class's n log2 n kept from the last step: one
-  // count of one class changes per case. Every count is whole and at most
-  // n, so the n log2 n table is read directly.
-  (void)nLog2N(items);  // the table now reaches n
-  const double* nLogN = detail::nLog2NTable.data();
-  lowCount_.assign(static_cast<std::size_t>(classes_), 0);
-  lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
-  highTerm_.resize(static_cast<std::size_t>(classes_));
-  for (int c = 0; c < classes_; ++c) highTerm_[static_cast<std::size_t>(c)] = nLogN[classCount_[static_cast<std::size_t>(c)]];
-  const auto info = [nLogN](const std::vector<double>& terms, int total) {
-    float sum = 0;
-    for (double t : terms) sum += t;
-    return static_cast<float>(nLogN[total] - sum);
-  };
-  rankGain_.clear();
-  rankInfo_.clear();
-  std::vector<int>& at = rankAt_;
-  at.clear();
-  std::vector<int>& highCount = classCount_;
-  for (int i = 0; i + 1 < n; ++i) {
-    const std::uint64_t entry = list[i];
-    const auto c = static_cast<std::size_t>(ranked_.classOf(entry));
+  const float unknownRate = unknownRate_[a];
+  cutGain_.clear();
+  cutInfo_.clear();
+  cutAt_.clear();
+  for (int k = 0; k + 1 < known; ++k) {
+    const auto c = static_cast<std::size_t>(classOf(k));
     lowTerm_[c] = nLogN[++lowCount_[c]];
     highTerm_[c] = nLogN[--highCount[c]];
-    const int lowCases = i + 1;
+    const int lowCases = k + 1;
     const auto lowItems = static_cast<ItemCount>(lowCases);
     if (lowItems < minSplit) continue;
-    if (lowItems > items - minSplit) break;
-    const float v = values[ranked_.rankOf(entry)];
-    const float next = values[ranked_.rankOf(list[i + 1])];
-    if (v < next - 1E-5) {
-      const ItemCount highItems = items - lowItems;
+    if (lowItems > knownItems - minSplit) break;
+    if (valueOf(k) < valueOf(k + 1) - 1E-5) {
+      const ItemCount highItems = knownItems - lowItems;
       float gain = kNoGain;
       if (lowItems >= minObjs_ && highItems >= minObjs_) {
         float splitInfo = 0;
         splitInfo += info(lowTerm_, lowCases);
-        splitInfo += info(highTerm_, n - lowCases);
-        gain = 1.0f * (baseInfo - splitInfo / items);
+        splitInfo += info(highTerm_, known - lowCases);
+        gain = (1 - unknownRate) * (baseInfo - splitInfo / knownItems);
       }
-      rankGain_.push_back(gain);
-      float sum = 0;  // outcome 0 (unknown) holds no case
+      cutGain_.push_back(gain);
+      float sum = 0;
+      sum += nLogN[unknown];
       sum += nLogN[lowCases];
-      sum += nLogN[n - lowCases];
-      rankInfo_.push_back(static_cast<float>(nLogN[n] - sum) / items);
-      at.push_back(i);
+      sum += nLogN[known - lowCases];
+      cutInfo_.push_back(static_cast<float>(nLogN[total] - sum) / items);
+      cutAt_.push_back(k);
     }
   }
 
-  const float threshCost = static_cast<float>(log2OrZero(static_cast<double>(rankGain_.size())) / items);
+  const float threshCost = static_cast<float>(log2OrZero(static_cast<double>(cutGain_.size())) / items);
   float bestVal = 0;
-  std::size_t best = rankGain_.size();
-  for (std::size_t k = 0; k < rankGain_.size(); ++k) {
-    const float val = rankGain_[k] - threshCost;
+  std::size_t best = cutGain_.size();
+  for (std::size_t i = 0; i < cutGain_.size(); ++i) {
+    const float val = cutGain_[i] - threshCost;
     if (val > bestVal) {
-      best = k;
+      best = i;
       bestVal = val;
     }
   }
-  if (best == rankGain_.size()) {
+  if (best == cutGain_.size()) {
     gain_[a] = kNoGain;
     info_[a] = 0;
   } else {
-    const int i = at[best];
-    const float v = values[ranked_.rankOf(list[i])];
-    const float next = values[ranked_.rankOf(list[i + 1])];
-    bar_[a] = (v + next) / 2;
+    const int k = cutAt_[best];
+    bar_[a] = (valueOf(k) + valueOf(k + 1)) / 2;
     gain_[a] = bestVal;
-    info_[a] = rankInfo_[best];
+    info_[a] = cutInfo_[best];
   }
 }
 

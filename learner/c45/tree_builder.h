@@ -41,6 +41,8 @@ class TreeBuilder {
   void evalDiscrete(int att, int fp, int lp, ItemCount items);
   void evalContinuous(int att, int fp, int lp);
   void evalContinuousByRank(int att, int fp, int lp);
+  template <class ClassOf, class ValueOf>
+  void scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf, ValueOf valueOf);
   std::vector<int> arrangeInBlocks(const TreeNode& test, int fp, int lp);
   void evalSubset(int att, int fp, int lp, ItemCount items);
   void combine(int x, int y, int last);
@@ -69,8 +71,9 @@ class TreeBuilder {
   // of the cases per continuous attribute.
   RankedColumns ranked_;
   std::vector<int> branchOfItem_;
-  std::vector<float> rankGain_, rankInfo_;
-  std::vector<int> rankAt_;
+  // The cuts tried by the scan: gain, split information, position.
+  std::vector<float> cutGain_, cutInfo_;
+  std::vector<int> cutAt_;
   std::vector<double> lowTerm_, highTerm_;
   std::vector<int> classCount_, lowCount_;
   static constexpr int kPlainTest = -1;
