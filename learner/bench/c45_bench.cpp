@@ -73,8 +73,8 @@ int timeFamily(const char* title, const std::string& program, const std::string&
                const std::filesystem::path& root, const std::string& stem,
                const std::function<bool(const std::string&, int)>& write) {
   std::printf("\n%s\n", title);
-  std::printf("%10s %10s %12s %10s %10s %10s%s\n", "cases", "program s", "us per case", "read s", "grow s", "prune s",
-              baseline.empty() ? "" : "  baseline s   speed-up");
+  std::printf("%10s %10s %12s %10s %10s %10s%s\n", "cases", "program s", "us per case", "read s",
+              "grow s", "prune s", baseline.empty() ? "" : "  baseline s   speed-up");
   int status = 0;
   double first = 0, last = 0;
   for (int cases : {1000, 10000, 100000}) {
@@ -91,7 +91,8 @@ int timeFamily(const char* title, const std::string& program, const std::string&
       continue;
     }
     const Stages s = timeStages(folder, stem);
-    std::printf("%10d %10.4f %12.3f %10.4f %10.4f %10.4f", cases, ours, ours / cases * 1e6, s.read, s.grow, s.prune);
+    std::printf("%10d %10.4f %12.3f %10.4f %10.4f %10.4f", cases, ours, ours / cases * 1e6, s.read,
+                s.grow, s.prune);
     if (!baseline.empty()) {
       const double theirs = bestOf(baseline, folder, stem, {});
       if (theirs < 0) {
@@ -105,7 +106,8 @@ int timeFamily(const char* title, const std::string& program, const std::string&
     last = ours;
   }
   if (first > 0 && last > 0) {
-    std::printf("growth: time ~ cases^%.2f from 1,000 to 100,000 (1 = linear)\n", std::log(last / first) / std::log(100.0));
+    std::printf("growth: time ~ cases^%.2f from 1,000 to 100,000 (1 = linear)\n",
+                std::log(last / first) / std::log(100.0));
   }
   return status;
 }
@@ -125,19 +127,20 @@ int main(int argc, char** argv) {
       program = argv[i];
     }
   }
-  const auto root = std::filesystem::temp_directory_path() / ("zemri-c45-bench-" + std::to_string(getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("zemri-c45-bench-" + std::to_string(getpid()));
   std::printf("c4.5: best of %d runs, wall clock, output discarded; stages in process\n", kRuns);
   int status = 0;
 
-  status |= timeFamily("Plant batches (six discrete sensors, three classes)", program, baseline, root, "quarto",
-                       [](const std::string& folder, int cases) {
+  status |= timeFamily("Plant batches (six discrete sensors, three classes)", program, baseline,
+                       root, "quarto", [](const std::string& folder, int cases) {
                          bench::PlantBatch batch;
                          batch.cases = cases;
                          batch.seed = 20261222;
                          return bench::writePlantBatch(folder, "quarto", batch);
                        });
-  status |= timeFamily("20 continuous attributes (values with two decimals, three classes)", program, baseline, root,
-                       "cont", [](const std::string& folder, int cases) {
+  status |= timeFamily("20 continuous attributes (values with two decimals, three classes)",
+                       program, baseline, root, "cont", [](const std::string& folder, int cases) {
                          bench::ContinuousSet set;
                          set.cases = cases;
                          set.seed = 20261222;

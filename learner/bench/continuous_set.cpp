@@ -25,7 +25,8 @@ std::string continuousData(const ContinuousSet& set) {
     for (int& x : v) x = hundredths(random);
     // Class from a small tree of thresholds on the first attributes.
     const auto at = [&](int a) { return v[static_cast<std::size_t>(a % set.attributes)]; };
-    int cls = at(0) < 5000 ? (at(1) < 3000 ? 0 : 1) : (at(2) + at(3) < 9000 ? 2 : (at(4) < 7000 ? 1 : 0));
+    int cls =
+        at(0) < 5000 ? (at(1) < 3000 ? 0 : 1) : (at(2) + at(3) < 9000 ? 2 : (at(4) < 7000 ? 1 : 0));
     if (unit(random) < set.noise) cls = static_cast<int>(unit(random) * 3);
     for (int x : v) {
       std::snprintf(buffer, sizeof buffer, "%d.%02d,", x / 100, x % 100);
@@ -36,7 +37,8 @@ std::string continuousData(const ContinuousSet& set) {
   return out;
 }
 
-bool writeContinuousSet(const std::string& folder, const std::string& stem, const ContinuousSet& set) {
+bool writeContinuousSet(const std::string& folder, const std::string& stem,
+                        const ContinuousSet& set) {
   std::ofstream names(folder + "/" + stem + ".names", std::ios::binary);
   names << continuousNames(set);
   std::ofstream data(folder + "/" + stem + ".data", std::ios::binary);

@@ -19,6 +19,7 @@ struct ContinuousSet {
 std::string continuousNames(const ContinuousSet& set);
 std::string continuousData(const ContinuousSet& set);
 // Writes folder/STEM.names and folder/STEM.data; false on failure.
-bool writeContinuousSet(const std::string& folder, const std::string& stem, const ContinuousSet& set);
+bool writeContinuousSet(const std::string& folder, const std::string& stem,
+                        const ContinuousSet& set);
 
 }  // namespace zemri::learner::bench

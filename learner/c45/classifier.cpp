@@ -24,7 +24,8 @@ int branchTaken(const AttValue* values, const TreeNode& t) {
       if (v <= 0) return -1;
       for (std::size_t b = 0; b < t.branches.size(); ++b) {
         const std::vector<bool>& s = t.subsets[b];
-        if (static_cast<std::size_t>(v) < s.size() && s[static_cast<std::size_t>(v)]) return static_cast<int>(b);
+        if (static_cast<std::size_t>(v) < s.size() && s[static_cast<std::size_t>(v)])
+          return static_cast<int>(b);
       }
       return -1;
     }

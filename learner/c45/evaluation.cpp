@@ -63,8 +63,9 @@ std::string evaluationTable(const Names& names, const DataSet& cases, const Tree
   return evaluationTable(names, cases, {TrialTrees{&raw, &pruned}}, 0, false, confusionMatrix);
 }
 
-std::string evaluationTable(const Names& names, const DataSet& cases, const std::vector<TrialTrees>& trials,
-                            int best, bool trialColumn, bool confusionMatrix) {
+std::string evaluationTable(const Names& names, const DataSet& cases,
+                            const std::vector<TrialTrees>& trials, int best, bool trialColumn,
+                            bool confusionMatrix) {
   const int classes = names.classCount();
   confusionMatrix = confusionMatrix && classes <= kMaxMatrixClasses;
   std::vector<long> matrix(confusionMatrix ? static_cast<std::size_t>(classes * classes) : 0, 0);
@@ -118,9 +119,10 @@ std::string evaluationTable(const Names& names, const DataSet& cases, const std:
       std::snprintf(line, sizeof line, "%4d", static_cast<int>(t));
       out += line;
     }
-    std::snprintf(line, sizeof line, "\t%4d  %3ld(%4.1f%%)   %4d  %3ld(%4.1f%%)    (%4.1f%%)%s\n", treeSize(raw),
-                  rawErrors, 100.0 * rawErrors / n, treeSize(pruned), prunedErrors, 100.0 * prunedErrors / n,
-                  static_cast<double>(100 * pruned.errors / pruned.items), isBest ? "   <<" : "");
+    std::snprintf(line, sizeof line, "\t%4d  %3ld(%4.1f%%)   %4d  %3ld(%4.1f%%)    (%4.1f%%)%s\n",
+                  treeSize(raw), rawErrors, 100.0 * rawErrors / n, treeSize(pruned), prunedErrors,
+                  100.0 * prunedErrors / n, static_cast<double>(100 * pruned.errors / pruned.items),
+                  isBest ? "   <<" : "");
     out += line;
   }
   if (confusionMatrix) out += confusionText(names, matrix);

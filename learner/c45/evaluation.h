@@ -23,7 +23,8 @@ struct TrialTrees {
 // The table for several trials: one row per trial, headed by its number
 // when `trialColumn`, "<<" on the best trial's row; the confusion matrix is
 // the best pruned tree's.
-std::string evaluationTable(const Names& names, const DataSet& cases, const std::vector<TrialTrees>& trials,
-                            int best, bool trialColumn, bool confusionMatrix);
+std::string evaluationTable(const Names& names, const DataSet& cases,
+                            const std::vector<TrialTrees>& trials, int best, bool trialColumn,
+                            bool confusionMatrix);
 
 }  // namespace zemri::learner::c45

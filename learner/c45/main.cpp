@@ -41,8 +41,8 @@ int run(int argc, char** argv) {
   Names names = readNamesFile(options.stem + ".names");
   const DataSet data = readDataFile(options.stem + ".data", names);
   const int n = static_cast<int>(data.size());
-  print("\nRead " + std::to_string(n) + " cases (" + std::to_string(names.attributeCount()) + " attributes) from " +
-        options.stem + ".data\n");
+  print("\nRead " + std::to_string(n) + " cases (" + std::to_string(names.attributeCount()) +
+        " attributes) from " + options.stem + ".data\n");
 
   WorkingSet cases(data);
   BuildOptions build;
@@ -57,8 +57,8 @@ int run(int argc, char** argv) {
     // The window chosen for a single case would be two cases: take the one.
     const int window = options.window ? options.window : std::min(defaultWindow(n), n);
     if (window > n) {
-      throw InputError("the initial window of " + std::to_string(window) + " cases (-w) is larger than the " +
-                       std::to_string(n) + " training cases");
+      throw InputError("the initial window of " + std::to_string(window) +
+                       " cases (-w) is larger than the " + std::to_string(n) + " training cases");
     }
     const int increment = options.increment ? options.increment : defaultIncrement(window);
     Windowing windowing(names, cases, build, window, increment);
@@ -77,7 +77,8 @@ int run(int argc, char** argv) {
         print("\nSimplified " + printTree(*trial.pruned, names));
       }
       // The first trial of strictly fewest estimated errors is the best.
-      if (t > 0 && trial.pruned->errors < trials[static_cast<std::size_t>(best)].pruned->errors) best = t;
+      if (t > 0 && trial.pruned->errors < trials[static_cast<std::size_t>(best)].pruned->errors)
+        best = t;
       trials.push_back(std::move(trial));
     }
     print("\n--------\n");

@@ -36,7 +36,8 @@ int windowingValue(Options& options, const char* text, long low, long high, cons
   errno = 0;
   long v = std::strtol(text, &end, 10);
   const bool legal = *text != '\0' && *end == '\0' && errno == 0 && v >= low && v <= high;
-  const std::string line = std::string("\t") + before + (legal ? std::to_string(v) : std::string(text)) + after + "\n";
+  const std::string line =
+      std::string("\t") + before + (legal ? std::to_string(v) : std::string(text)) + after + "\n";
   if (!legal) throw IllegalOptionValue(options.echo + line + "\t** illegal value **");
   options.echo += line;
   return static_cast<int>(v);
@@ -83,20 +84,25 @@ Options parseOptions(int argc, char** argv) {
         options.echo += "\tWindowing disabled (now the default)\n";
         break;
       case 't':
-        options.trials = windowingValue(options, value(), 1, 10000, "Windowing enabled with ", " trials");
+        options.trials =
+            windowingValue(options, value(), 1, 10000, "Windowing enabled with ", " trials");
         options.windowing = true;
         break;
       case 'w':
-        options.window = windowingValue(options, value(), 1, 1000000, "Initial window size of ", " items");
+        options.window =
+            windowingValue(options, value(), 1, 1000000, "Initial window size of ", " items");
         options.windowing = true;
         break;
       case 'i':
-        options.increment = windowingValue(options, value(), 1, 1000000, "Maximum window increment of ", " items");
+        options.increment =
+            windowingValue(options, value(), 1, 1000000, "Maximum window increment of ", " items");
         options.windowing = true;
         break;
       case 'm':
         options.minObjs = static_cast<int>(wholeNumber("-m", value(), 1, 1000000));
-        options.echo += "\tSensible test requires 2 branches with >=" + std::to_string(options.minObjs) + " cases\n";
+        options.echo +=
+            "\tSensible test requires 2 branches with >=" + std::to_string(options.minObjs) +
+            " cases\n";
         break;
       case 'v': options.verbosity = static_cast<int>(wholeNumber("-v", value(), 0, 5)); break;
       case 'c': {
@@ -108,14 +114,16 @@ Options parseOptions(int argc, char** argv) {
         }
         options.cf = static_cast<float>(cf);
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "\tPruning confidence level %g%%\n", static_cast<double>(options.cf));
+        std::snprintf(buffer, sizeof buffer, "\tPruning confidence level %g%%\n",
+                      static_cast<double>(options.cf));
         options.echo += buffer;
         break;
       }
       default:
         bad("unknown option '" + arg + "'");
     }
-    if ((letter == 'u' || letter == 'g' || letter == 's' || letter == 'b' || letter == 'p') && arg.size() > 2) {
+    if ((letter == 'u' || letter == 'g' || letter == 's' || letter == 'b' || letter == 'p') &&
+        arg.size() > 2) {
       bad("unknown option '" + arg + "'");
     }
   }

@@ -17,9 +17,9 @@ struct Options {
   bool probThresholds = false;  // -p: soft thresholds in STEM.tree
   // Windowing: -t, -w and -i turn it on, -b off, in command-line order.
   bool windowing = false;
-  int trials = 10;     // -t
-  int window = 0;      // -w; 0: chosen from the number of cases
-  int increment = 0;   // -i; 0: chosen from the window size
+  int trials = 10;    // -t
+  int window = 0;     // -w; 0: chosen from the number of cases
+  int increment = 0;  // -i; 0: chosen from the window size
   // The options' lines for the header, in command-line order.
   std::string echo;
 };

@@ -6,7 +6,8 @@
 
 namespace zemri::learner::c45 {
 
-void radixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n, std::uint64_t maxKey, int fromBit) {
+void radixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n, std::uint64_t maxKey,
+               int fromBit) {
   constexpr int kBits = 11;
   constexpr std::size_t kBuckets = std::size_t{1} << kBits;
   std::uint64_t* in = keys;
@@ -62,7 +63,8 @@ RankedColumns::RankedColumns(const Names& names, const DataSet& data, bool keepC
     const AttValue* row = data.row(i);
     for (std::size_t a = 0; a < atts && active_; ++a) {
       const Attribute& attribute = names.attributes[a];
-      if (!attribute.isIgnored() && !attribute.isContinuous() && row[a].discrete == kUnknownValue) active_ = false;
+      if (!attribute.isIgnored() && !attribute.isContinuous() && row[a].discrete == kUnknownValue)
+        active_ = false;
     }
     for (std::size_t a : continuous) {
       const float v = row[a].continuous;
@@ -97,7 +99,8 @@ RankedColumns::RankedColumns(const Names& names, const DataSet& data, bool keepC
       if (active_) {
         const auto i = static_cast<std::size_t>(key & 0xFFFFFFFFu);
         key = (static_cast<std::uint64_t>(values.size() - 1) << rankShift_) |
-              (static_cast<std::uint64_t>(i) << classBits_) | static_cast<std::uint64_t>(data.classOf(i));
+              (static_cast<std::uint64_t>(i) << classBits_) |
+              static_cast<std::uint64_t>(data.classOf(i));
       }
     }
     if (!active_) list = {};
@@ -114,7 +117,8 @@ void RankedColumns::split(int first, int last, const std::vector<int>& branchOfI
   for (std::vector<std::uint64_t>& list : lists_) {
     if (list.empty()) continue;
     next[0] = first;
-    for (int b = 1; b <= forks; ++b) next[static_cast<std::size_t>(b)] = ends[static_cast<std::size_t>(b - 1)];
+    for (int b = 1; b <= forks; ++b)
+      next[static_cast<std::size_t>(b)] = ends[static_cast<std::size_t>(b - 1)];
     std::uint64_t* out = buffer_.data();
     for (int p = first; p <= last; ++p) {
       const std::uint64_t entry = list[static_cast<std::size_t>(p)];

@@ -23,7 +23,9 @@ class RankedColumns {
   RankedColumns(const Names& names, const DataSet& data, bool keepCaseOrder);
 
   // Distinct known values of continuous attribute `att`, ascending.
-  const std::vector<float>& distinctValues(int att) const { return values_[static_cast<std::size_t>(att)]; }
+  const std::vector<float>& distinctValues(int att) const {
+    return values_[static_cast<std::size_t>(att)];
+  }
 
   // Whether the sorted lists are kept (see above).
   bool active() const { return active_; }
@@ -31,14 +33,19 @@ class RankedColumns {
   // The entries first..last of attribute `att`'s list: the cases of the
   // node at those positions, in ascending order of value.
   const std::uint64_t* list(int att) const { return lists_[static_cast<std::size_t>(att)].data(); }
-  std::uint32_t rankOf(std::uint64_t entry) const { return static_cast<std::uint32_t>(entry >> rankShift_); }
-  int itemOf(std::uint64_t entry) const { return static_cast<int>((entry >> classBits_) & itemMask_); }
+  std::uint32_t rankOf(std::uint64_t entry) const {
+    return static_cast<std::uint32_t>(entry >> rankShift_);
+  }
+  int itemOf(std::uint64_t entry) const {
+    return static_cast<int>((entry >> classBits_) & itemMask_);
+  }
   ClassNo classOf(std::uint64_t entry) const { return static_cast<ClassNo>(entry & classMask_); }
 
   // Rearranges positions first..last of every list into blocks of the
   // cases' branches 0, 1, ... (branchOfItem[case]), each block in value
   // order; `ends[b]` is one past block b's last position.
-  void split(int first, int last, const std::vector<int>& branchOfItem, int forks, const std::vector<int>& ends);
+  void split(int first, int last, const std::vector<int>& branchOfItem, int forks,
+             const std::vector<int>& ends);
 
  private:
   bool active_ = false;
@@ -54,6 +61,7 @@ class RankedColumns {
 // LSD radix sort of keys[0..n) on their bits from `fromBit` up to the
 // highest bit of `maxKey` (stable: keys equal there keep their order), 11
 // bits a pass; `scratch` holds n keys.
-void radixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n, std::uint64_t maxKey, int fromBit);
+void radixSort(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n, std::uint64_t maxKey,
+               int fromBit);
 
 }  // namespace zemri::learner::c45

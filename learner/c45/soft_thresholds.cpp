@@ -21,7 +21,8 @@ struct KnownCase {
 
 class Softener {
  public:
-  Softener(const Names& names, const DataSet& cases) : names_(names), cases_(cases), classifier_(names.classCount()) {}
+  Softener(const Names& names, const DataSet& cases)
+      : names_(names), cases_(cases), classifier_(names.classCount()) {}
 
   void walk(TreeNode& t, const std::vector<std::size_t>& reaching) {
     if (t.isLeaf()) return;
@@ -73,7 +74,8 @@ class Softener {
       known.push_back({v, classifier_.classify(row, *t.branches[0]) != real,
                        classifier_.classify(row, *t.branches[1]) != real});
     }
-    std::sort(known.begin(), known.end(), [](const KnownCase& x, const KnownCase& y) { return x.value < y.value; });
+    std::sort(known.begin(), known.end(),
+              [](const KnownCase& x, const KnownCase& y) { return x.value < y.value; });
 
     float lower = t.cut, upper = t.cut;
     if (!known.empty()) {
@@ -84,7 +86,8 @@ class Softener {
         atCut += (k.value <= static_cast<double>(t.cut) + kCutSlack) ? k.leftWrong : k.rightWrong;
         rightErrors += k.rightWrong;
       }
-      const float margin = static_cast<float>(atCut + std::sqrt((atCut + 0.5) * (n - atCut + 0.5) / (n + 1)));
+      const float margin =
+          static_cast<float>(atCut + std::sqrt((atCut + 0.5) * (n - atCut + 0.5) / (n + 1)));
 
       // Errors when the cases up to each distinct value go left.
       std::vector<float> values;

@@ -219,7 +219,9 @@ std::vector<int> TreeBuilder::arrangeInBlocks(const TreeNode& test, int fp, int 
         const ValueNo v = cases_.discreteAt(p, att);
         for (int s = 0; s < forks && b == forks; ++s) {
           const std::vector<bool>& subset = test.subsets[static_cast<std::size_t>(s)];
-          if (v > 0 && static_cast<std::size_t>(v) < subset.size() && subset[static_cast<std::size_t>(v)]) b = s;
+          if (v > 0 && static_cast<std::size_t>(v) < subset.size() &&
+              subset[static_cast<std::size_t>(v)])
+            b = s;
         }
         break;
       }
@@ -378,7 +380,8 @@ void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
 // counts: n log2 n comes straight from the table, and each class's term is
 // kept from the last step, since one count of one class changes per case.
 template <class ClassOf, class ValueOf>
-void TreeBuilder::scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf, ValueOf valueOf) {
+void TreeBuilder::scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf,
+                                     ValueOf valueOf) {
   const std::size_t a = static_cast<std::size_t>(att);
   const int total = known + unknown;
   const auto items = static_cast<ItemCount>(total);
@@ -445,7 +448,8 @@ void TreeBuilder::scanUnitWeightCuts(int att, int known, int unknown, ClassOf cl
     }
   }
 
-  const float threshCost = static_cast<float>(log2OrZero(static_cast<double>(cutGain_.size())) / items);
+  const float threshCost =
+      static_cast<float>(log2OrZero(static_cast<double>(cutGain_.size())) / items);
   float bestVal = 0;
   std::size_t best = cutGain_.size();
   for (std::size_t i = 0; i < cutGain_.size(); ++i) {

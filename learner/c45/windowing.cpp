@@ -14,7 +14,8 @@ const char* const kCycleTableHead =
     "-----   ----    ------  ------    ------  ----  ------  ----  ------  ----\n";
 
 int defaultWindow(int cases) {
-  return static_cast<int>(std::max(2 * std::sqrt(static_cast<double>(cases)), static_cast<double>(cases / 5)));
+  return static_cast<int>(
+      std::max(2 * std::sqrt(static_cast<double>(cases)), static_cast<double>(cases / 5)));
 }
 
 int defaultIncrement(int window) { return std::max(window / 5, 1); }
@@ -31,7 +32,8 @@ std::vector<int> classTargets(const std::vector<int>& classCounts, int window) {
   for (; remaining > 0; --remaining) {
     std::size_t fewest = classCounts.size();
     for (std::size_t c = 0; c < classCounts.size(); ++c) {
-      if (open[c] && (fewest == classCounts.size() || classCounts[c] < classCounts[fewest])) fewest = c;
+      if (open[c] && (fewest == classCounts.size() || classCounts[c] < classCounts[fewest]))
+        fewest = c;
     }
     targets[fewest] = std::min(classCounts[fewest], space / remaining);
     space -= targets[fewest];
@@ -62,25 +64,28 @@ void formInitialWindow(WorkingSet& cases, const std::vector<int>& targets) {
   }
 }
 
-std::string cycleLine(int cycle, int treeSize, int window, int cases, int windowErrors, int exceptions) {
+std::string cycleLine(int cycle, int treeSize, int window, int cases, int windowErrors,
+                      int exceptions) {
   const int other = cases - window;
   const int total = windowErrors + exceptions;
   const float windowRate = 100.0f * static_cast<float>(windowErrors) / static_cast<float>(window);
   char line[160];
-  std::snprintf(line, sizeof line, "%3d  %7d  %8d  %6d  %8d%5.1f%%  %6d%5.1f%%  %6d%5.1f%%\n", cycle, treeSize,
-                window, other, windowErrors, static_cast<double>(windowRate), exceptions,
-                100.0 * exceptions / (other + 0.001), total, 100.0 * total / cases);
+  std::snprintf(line, sizeof line, "%3d  %7d  %8d  %6d  %8d%5.1f%%  %6d%5.1f%%  %6d%5.1f%%\n",
+                cycle, treeSize, window, other, windowErrors, static_cast<double>(windowRate),
+                exceptions, 100.0 * exceptions / (other + 0.001), total, 100.0 * total / cases);
   return line;
 }
 
-Windowing::Windowing(const Names& names, WorkingSet& cases, BuildOptions build, int window, int increment)
+Windowing::Windowing(const Names& names, WorkingSet& cases, BuildOptions build, int window,
+                     int increment)
     : names_(names),
       cases_(cases),
-      builder_(names, cases, [build]() mutable {
-        // Every trial starts from the order the last one left.
-        build.keepCaseOrder = true;
-        return build;
-      }()),
+      builder_(names, cases,
+               [build]() mutable {
+                 // Every trial starts from the order the last one left.
+                 build.keepCaseOrder = true;
+                 return build;
+               }()),
       window_(window),
       increment_(increment) {
   std::vector<int> counts(static_cast<std::size_t>(names.classCount()), 0);
@@ -106,8 +111,8 @@ Tree Windowing::trial(const std::function<void(const std::string&)>& print) {
     // the window's end, in the order met.
     int front = w;
     for (int i = w; i < n; ++i) {
-      if (classifier.classify(cases_.data().row(static_cast<std::size_t>(cases_.item(i))), *grown) !=
-          cases_.classAt(i)) {
+      if (classifier.classify(cases_.data().row(static_cast<std::size_t>(cases_.item(i))),
+                              *grown) != cases_.classAt(i)) {
         cases_.swap(front++, i);
       }
     }

@@ -36,7 +36,8 @@ void shuffle(WorkingSet& cases, RandomStream& random);
 void formInitialWindow(WorkingSet& cases, const std::vector<int>& targets);
 
 // One line of the cycle table.
-std::string cycleLine(int cycle, int treeSize, int window, int cases, int windowErrors, int exceptions);
+std::string cycleLine(int cycle, int treeSize, int window, int cases, int windowErrors,
+                      int exceptions);
 
 // The head of the cycle table.
 extern const char* const kCycleTableHead;

@@ -120,16 +120,18 @@ void WorkingSet::sortByValue(int first, int last, int att) {
   }
 }
 
-void WorkingSet::arrangeInBlocks(int first, int last, const std::vector<int>& branchOfItem, int forks,
-                                 const std::vector<int>& ends) {
+void WorkingSet::arrangeInBlocks(int first, int last, const std::vector<int>& branchOfItem,
+                                 int forks, const std::vector<int>& ends) {
   arranged_.resize(item_.size());
   std::vector<int> next(static_cast<std::size_t>(forks) + 1);
   next[0] = first;
-  for (int b = 1; b <= forks; ++b) next[static_cast<std::size_t>(b)] = ends[static_cast<std::size_t>(b - 1)];
+  for (int b = 1; b <= forks; ++b)
+    next[static_cast<std::size_t>(b)] = ends[static_cast<std::size_t>(b - 1)];
   for (int p = first; p <= last; ++p) {
     const int item = item_[static_cast<std::size_t>(p)];
     const int b = branchOfItem[static_cast<std::size_t>(item)];
-    arranged_[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = {item, weight_[static_cast<std::size_t>(p)]};
+    arranged_[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = {
+        item, weight_[static_cast<std::size_t>(p)]};
   }
   for (int p = first; p <= last; ++p) {
     item_[static_cast<std::size_t>(p)] = arranged_[static_cast<std::size_t>(p)].first;

@@ -37,8 +37,8 @@ bool runOnThread(std::size_t bytes, Call& call) {
   pthread_attr_t attr;
   pthread_t thread;
   if (pthread_attr_init(&attr) != 0) return false;
-  const bool started =
-      pthread_attr_setstacksize(&attr, bytes) == 0 && pthread_create(&thread, &attr, onThread, &call) == 0;
+  const bool started = pthread_attr_setstacksize(&attr, bytes) == 0 &&
+                       pthread_create(&thread, &attr, onThread, &call) == 0;
   pthread_attr_destroy(&attr);
   if (started) pthread_join(thread, nullptr);
   return started;
@@ -53,8 +53,8 @@ void enter() { pending->fn(pending->arg); }
 
 bool runSwitched(std::size_t bytes, Call& call) {
   const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  void* stack = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
-                     -1, 0);
+  void* stack = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
   if (stack == MAP_FAILED) return false;
   // The lowest page stays unmapped for access: an overflow faults there.
   if (mprotect(stack, page, PROT_NONE) != 0 || getcontext(&worker) != 0) {

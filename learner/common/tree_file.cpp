@@ -172,7 +172,8 @@ std::string formatTree(const TreeNode& tree, const Names& names) {
 namespace {
 
 void writeText(const std::string& path, const std::string& text, const char* mode) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), mode), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), mode),
+                                                       &std::fclose);
   if (!file) throw InputError("cannot write file " + path);
   if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0) {
     throw InputError("cannot write file " + path);

@@ -1,10 +1,10 @@
 // A function run on the large stack can recurse far deeper than the usual
 // 8 MB stack allows, and its result comes back.
+#include "large_stack.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
-
-#include "large_stack.h"
 
 namespace zemri::learner {
 namespace {
@@ -25,14 +25,18 @@ struct Job {
 
 TEST(LargeStack, RecursesFarBelowTheUsualStack) {
   Job job{100000};  // some 100 MB of stack
-  runOnLargeStack(std::size_t{1} << 30, [](void* j) {
-    Job& job = *static_cast<Job*>(j);
-    job.result = deep(job.levels);
-  }, &job);
+  runOnLargeStack(
+      std::size_t{1} << 30,
+      [](void* j) {
+        Job& job = *static_cast<Job*>(j);
+        job.result = deep(job.levels);
+      },
+      &job);
   EXPECT_EQ(job.result, 100000u);
   // Again, as a program may.
   Job again{10};
-  runOnLargeStack(std::size_t{1} << 20, [](void* j) { static_cast<Job*>(j)->result = deep(10); }, &again);
+  runOnLargeStack(
+      std::size_t{1} << 20, [](void* j) { static_cast<Job*>(j)->result = deep(10); }, &again);
   EXPECT_EQ(again.result, 10u);
 }
 

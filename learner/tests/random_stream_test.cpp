@@ -1,10 +1,10 @@
 // The random stream repeats the classic programs' draws: the GNU C
 // library's random() sequence from its default seed.
+#include "random_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "random_stream.h"
 
 namespace zemri::learner {
 namespace {
@@ -16,8 +16,8 @@ TEST(RandomStream, RepeatsTheDefaultSeedSequence) {
   };
   // Results 0..2 as documented for the generator, later ones as printed by
   // random() after as many calls.
-  const Known known[] = {{0, 1804289383}, {1, 846930886}, {2, 1681692777}, {99, 1956297539},
-                         {999, 1143565421}, {99999, 660658275}};
+  const Known known[] = {{0, 1804289383},  {1, 846930886},    {2, 1681692777},
+                         {99, 1956297539}, {999, 1143565421}, {99999, 660658275}};
   RandomStream stream;
   int next = 0;
   for (const Known& k : known) {

@@ -22,7 +22,8 @@ namespace {
 // A data set of `atts` continuous attributes and a discrete one, values
 // with `decimals` digits (few digits: many equal values), classes from a
 // few noisy thresholds.
-std::string randomData(std::mt19937& random, int cases, int atts, int decimals, int classes, std::string& names) {
+std::string randomData(std::mt19937& random, int cases, int atts, int decimals, int classes,
+                       std::string& names) {
   names.clear();
   for (int c = 0; c < classes; ++c) names += (c ? ", k" : "k") + std::to_string(c);
   names += ".\n";
@@ -63,7 +64,8 @@ TEST(RankedGrowing, SameTreesAsSortingInPlace) {
   int ranked = 0;
   for (int round = 0; round < 40; ++round) {
     std::string namesText;
-    const std::string dataText = randomData(random, 20 + round * 37, 1 + round % 5, round % 4, 2 + round % 3, namesText);
+    const std::string dataText =
+        randomData(random, 20 + round * 37, 1 + round % 5, round % 4, 2 + round % 3, namesText);
     Names names = parseNames(namesText, "t.names");
     const DataSet data = parseData(dataText, "t.data", names);
     BuildOptions fast;
@@ -80,12 +82,15 @@ TEST(RankedGrowing, SameTreesAsSortingInPlace) {
   }
   EXPECT_EQ(ranked, 40);
   // Reference data sets without unknown values.
-  for (auto [folder, stem] : {std::pair{"iris", "iris"}, {"weather.numeric", "weathernumeric"},
-                              {"plant-008", "quarto"}, {"opt-plant-m1", "quarto"}}) {
+  for (auto [folder, stem] : {std::pair{"iris", "iris"},
+                              {"weather.numeric", "weathernumeric"},
+                              {"plant-008", "quarto"},
+                              {"opt-plant-m1", "quarto"}}) {
     auto c = testing::readCase(folder, stem);
     BuildOptions classic;
     classic.keepCaseOrder = true;
-    EXPECT_EQ(growAndPrune(c.names, c.data, {}).raw, growAndPrune(c.names, c.data, classic).raw) << folder;
+    EXPECT_EQ(growAndPrune(c.names, c.data, {}).raw, growAndPrune(c.names, c.data, classic).raw)
+        << folder;
   }
 }
 
@@ -155,7 +160,8 @@ TEST(RankedColumns, ListsFollowEverySplit) {
     const int forks = 1 + static_cast<int>(random() % 4);
     std::vector<int> ends(static_cast<std::size_t>(forks) + 1, 0);
     for (int p = first; p <= last; ++p) {
-      const int b = static_cast<int>(random() % static_cast<unsigned>(forks + 1));  // forks: no branch
+      const int b =
+          static_cast<int>(random() % static_cast<unsigned>(forks + 1));  // forks: no branch
       branchOf[static_cast<std::size_t>(model[static_cast<std::size_t>(p)])] = b;
       ++ends[static_cast<std::size_t>(b)];
     }
@@ -183,7 +189,8 @@ TEST(RankedColumns, RadixSortOrdersOnTheHighBitsAndKeepsTiesInOrder) {
     std::vector<std::uint64_t> keys(n), scratch(n);
     for (std::size_t i = 0; i < n; ++i) keys[i] = ((random() % 50) << 32) | i;
     std::vector<std::uint64_t> model = keys;
-    std::stable_sort(model.begin(), model.end(), [](auto x, auto y) { return (x >> 32) < (y >> 32); });
+    std::stable_sort(model.begin(), model.end(),
+                     [](auto x, auto y) { return (x >> 32) < (y >> 32); });
     radixSort(keys.data(), scratch.data(), n, ~std::uint64_t{0}, 32);
     EXPECT_EQ(keys, model) << n;
   }

@@ -1,9 +1,10 @@
 // Soft thresholds: the bounds around a cut from the errors of moving it.
+#include "soft_thresholds.h"
+
 #include <gtest/gtest.h>
 
 #include "data_reader.h"
 #include "names_reader.h"
-#include "soft_thresholds.h"
 
 namespace zemri::learner::c45 {
 namespace {
@@ -33,7 +34,8 @@ TEST(SoftThresholds, BoundsWhereTheErrorsReachOneStandardErrorMore) {
   Tree tree = threshold(3, leaf(0), leaf(1));
   // No error at the cut; M = sqrt(0.5 * 6.5 / 7) = 0.681385. Errors with
   // the cut at 2 or 4 are 1: the bounds are 3 -+ 0.681385.
-  EXPECT_EQ(softenThresholds(*tree, names, data), "\nTest x <> 3\n\tLower = 2.31861, Upper = 3.68139\n");
+  EXPECT_EQ(softenThresholds(*tree, names, data),
+            "\nTest x <> 3\n\tLower = 2.31861, Upper = 3.68139\n");
   EXPECT_FLOAT_EQ(tree->lower, 2.3186148f);
   EXPECT_FLOAT_EQ(tree->upper, 3.6813852f);
   EXPECT_EQ(tree->cut, 3.0f);

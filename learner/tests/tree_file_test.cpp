@@ -1,4 +1,6 @@
 // Saved trees read back exactly, and damaged tree files are reported.
+#include "tree_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "input_error.h"
 #include "pruner.h"
 #include "tree_builder.h"
-#include "tree_file.h"
 
 namespace zemri::learner {
 namespace {

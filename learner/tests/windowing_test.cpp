@@ -1,4 +1,6 @@
 // Windowing's set-up, shuffle, initial window and cycle table.
+#include "windowing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "case_fixture.h"
 #include "random_stream.h"
-#include "windowing.h"
 #include "working_set.h"
 
 namespace zemri::learner::c45 {
@@ -17,11 +18,13 @@ namespace {
 using testing::readCase;
 
 TEST(Windowing, DefaultWindowAndIncrement) {
-  const std::pair<int, int> windows[] = {{1, 2}, {4, 4}, {20, 8}, {30, 10}, {100, 20}, {101, 20}, {500, 100},
-                                         {1000, 200}};
+  const std::pair<int, int> windows[] = {{1, 2},    {4, 4},    {20, 8},    {30, 10},
+                                         {100, 20}, {101, 20}, {500, 100}, {1000, 200}};
   for (auto [cases, window] : windows) EXPECT_EQ(defaultWindow(cases), window) << cases << " cases";
-  const std::pair<int, int> increments[] = {{1, 1}, {4, 1}, {5, 1}, {9, 1}, {10, 2}, {20, 4}, {100, 20}};
-  for (auto [window, increment] : increments) EXPECT_EQ(defaultIncrement(window), increment) << window;
+  const std::pair<int, int> increments[] = {{1, 1},  {4, 1},  {5, 1},   {9, 1},
+                                            {10, 2}, {20, 4}, {100, 20}};
+  for (auto [window, increment] : increments)
+    EXPECT_EQ(defaultIncrement(window), increment) << window;
 }
 
 TEST(Windowing, ClassTargetsShareTheWindowFromTheRarestClassUp) {
@@ -32,9 +35,9 @@ TEST(Windowing, ClassTargetsShareTheWindowFromTheRarestClassUp) {
   };
   const Case cases[] = {
       {{10, 10}, 8, {4, 4}},
-      {{1, 50, 9}, 20, {1, 10, 9}},      // rare classes take all they have
-      {{30, 2, 30}, 11, {4, 2, 5}},      // 2, then 9/2 = 4 for class 0 (tie: lower number), 5 left
-      {{0, 7, 0, 3}, 6, {0, 3, 0, 3}},   // classes without cases get nothing
+      {{1, 50, 9}, 20, {1, 10, 9}},     // rare classes take all they have
+      {{30, 2, 30}, 11, {4, 2, 5}},     // 2, then 9/2 = 4 for class 0 (tie: lower number), 5 left
+      {{0, 7, 0, 3}, 6, {0, 3, 0, 3}},  // classes without cases get nothing
       {{5, 5, 5}, 3, {1, 1, 1}},
       {{5}, 5, {5}},
   };
@@ -47,7 +50,8 @@ TEST(Windowing, ShuffleSwapsEachPositionWithALaterOne) {
   for (int i = 0; i < cases.size(); ++i) cases.weight(i) = static_cast<float>(i);
   // The same exchanges on a plain vector of case numbers and weights.
   std::vector<std::pair<int, float>> model(static_cast<std::size_t>(cases.size()));
-  for (int i = 0; i < cases.size(); ++i) model[static_cast<std::size_t>(i)] = {i, static_cast<float>(i)};
+  for (int i = 0; i < cases.size(); ++i)
+    model[static_cast<std::size_t>(i)] = {i, static_cast<float>(i)};
   RandomStream stream, modelStream;
   for (int trial = 0; trial < 3; ++trial) {
     shuffle(cases, stream);
@@ -57,7 +61,8 @@ TEST(Windowing, ShuffleSwapsEachPositionWithALaterOne) {
       std::swap(model[p], model[other]);
     }
     for (int i = 0; i < cases.size(); ++i) {
-      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i)].first) << "trial " << trial << ", position " << i;
+      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i)].first)
+          << "trial " << trial << ", position " << i;
       ASSERT_EQ(cases.weight(i), model[static_cast<std::size_t>(i)].second);
     }
   }
@@ -80,7 +85,8 @@ TEST(Windowing, InitialWindowGathersEachClassInTurn) {
     int last = -1;
     for (int k = 0; k < targets[cls]; ++k, ++p) {
       EXPECT_EQ(cases.classAt(p), static_cast<ClassNo>(cls));
-      const int at = static_cast<int>(std::find(before.begin(), before.end(), cases.item(p)) - before.begin());
+      const int at =
+          static_cast<int>(std::find(before.begin(), before.end(), cases.item(p)) - before.begin());
       EXPECT_GT(at, last);
       last = at;
     }

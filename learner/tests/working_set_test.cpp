@@ -1,5 +1,7 @@
 // The working order: sorting a run and rearranging into branch blocks,
 // against plain models.
+#include "working_set.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "case_fixture.h"
 #include "data_reader.h"
 #include "names_reader.h"
-#include "working_set.h"
 
 namespace zemri::learner::c45 {
 namespace {
@@ -40,11 +41,14 @@ TEST(WorkingSet, ArrangeInBlocksIsAStablePartitionByBranch) {
     int end = first;
     for (int& e : ends) e = end += e;
     cases.arrangeInBlocks(first, last, branchOf, forks, ends);
-    std::stable_sort(model.begin() + first, model.begin() + last + 1, [&](const auto& x, const auto& y) {
-      return branchOf[static_cast<std::size_t>(x.first)] < branchOf[static_cast<std::size_t>(y.first)];
-    });
+    std::stable_sort(model.begin() + first, model.begin() + last + 1,
+                     [&](const auto& x, const auto& y) {
+                       return branchOf[static_cast<std::size_t>(x.first)] <
+                              branchOf[static_cast<std::size_t>(y.first)];
+                     });
     for (int i = 0; i < n; ++i) {
-      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i)].first) << "step " << step << ", position " << i;
+      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i)].first)
+          << "step " << step << ", position " << i;
       ASSERT_EQ(cases.weight(i), model[static_cast<std::size_t>(i)].second);
     }
   }
@@ -58,7 +62,8 @@ void classicSort(std::vector<std::pair<float, int>>& e, int first, int last) {
   int middle = first;
   for (int i = first; i < last; ++i) {
     if (e[static_cast<std::size_t>(i)].first <= pivot) {
-      if (i != middle) std::swap(e[static_cast<std::size_t>(middle)], e[static_cast<std::size_t>(i)]);
+      if (i != middle)
+        std::swap(e[static_cast<std::size_t>(middle)], e[static_cast<std::size_t>(i)]);
       ++middle;
     }
   }
@@ -91,14 +96,17 @@ TEST(WorkingSet, SortLeavesTheClassicOrder) {
     Names names = parseNames("y, n.\nx: continuous.\n", "t.names");
     const DataSet data = parseData(text, "t.data", names);
     WorkingSet cases(data);
-    for (int i = 0; i < n; ++i) cases.swap(i, i + static_cast<int>(random() % static_cast<unsigned>(n - i)) * (round % 2));
-    const int first = static_cast<int>(random() % 10), last = n - 1 - static_cast<int>(random() % 10);
+    for (int i = 0; i < n; ++i)
+      cases.swap(i, i + static_cast<int>(random() % static_cast<unsigned>(n - i)) * (round % 2));
+    const int first = static_cast<int>(random() % 10),
+              last = n - 1 - static_cast<int>(random() % 10);
     std::vector<std::pair<float, int>> model;
     for (int i = first; i <= last; ++i) model.emplace_back(cases.continuousAt(i, 0), cases.item(i));
     classicSort(model, 0, static_cast<int>(model.size()) - 1);
     cases.sortByValue(first, last, 0);
     for (int i = first; i <= last; ++i) {
-      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i - first)].second) << "round " << round << ", " << i;
+      ASSERT_EQ(cases.item(i), model[static_cast<std::size_t>(i - first)].second)
+          << "round " << round << ", " << i;
     }
   }
 }
