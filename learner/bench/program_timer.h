@@ -3,6 +3,7 @@
 // whole program run on a data set with its output discarded.
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace zemri::learner::bench {
 
@@ -14,5 +15,8 @@ double seconds(Clock::time_point from);
 // Runs `program -f folder/quarto` with standard output discarded; its wall
 // seconds, or -1 when it cannot start or does not exit with status 0.
 double timeProgram(const std::string& program, const std::string& folder);
+// The same for `program -f folder/STEM ARGS...`.
+double timeProgram(const std::string& program, const std::string& folder, const std::string& stem,
+                   const std::vector<std::string>& args);
 
 }  // namespace zemri::learner::bench

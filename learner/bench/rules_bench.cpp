@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
       start = Clock::now();
       const rules::CodingCost cost(names, data, tests, 1.0);
       const rules::RuleSelector selector(data, names.classCount(), cost);
-      rules::RandomStream random;
+      RandomStream random;
       rules::RuleSet set = selector.select(std::move(formed), random);
       const double select = seconds(start);
 

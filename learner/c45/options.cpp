@@ -11,7 +11,9 @@ namespace zemri::learner::c45 {
 
 namespace {
 
-constexpr const char* kUsage = "usage: c4.5 [-f stem] [-u] [-g] [-s] [-m cases] [-c cf] [-v level]";
+constexpr const char* kUsage =
+    "usage: c4.5 [-f stem] [-u] [-g] [-s] [-m cases] [-c cf] [-v level] [-p] "
+    "[-t trials] [-w window] [-i increment] [-b]";
 
 [[noreturn]] void bad(const std::string& what) { throw InputError(what + "\n" + kUsage); }
 
@@ -24,6 +26,21 @@ long wholeNumber(const std::string& option, const char* text, long low, long hig
         ", not '" + text + "'");
   }
   return v;
+}
+
+// -t, -w and -i: the option's line goes to the header; a value that is not
+// a whole number in low..high prints the line and "** illegal value **".
+int windowingValue(Options& options, const char* text, long low, long high, const char* before,
+                   const char* after) {
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(text, &end, 10);
+  const bool legal = *text != '\0' && *end == '\0' && errno == 0 && v >= low && v <= high;
+  const std::string line =
+      std::string("\t") + before + (legal ? std::to_string(v) : std::string(text)) + after + "\n";
+  if (!legal) throw IllegalOptionValue(options.echo + line + "\t** illegal value **");
+  options.echo += line;
+  return static_cast<int>(v);
 }
 
 }  // namespace
@@ -46,11 +63,47 @@ Options parseOptions(int argc, char** argv) {
         options.stem = stem;
         break;
       }
-      case 'u': options.evaluateTest = true; break;
-      case 'g': options.gainRatio = false; break;
-      case 's': options.valueSubsets = true; break;
-      case 'b': break;  // batch mode is the only mode
-      case 'm': options.minObjs = static_cast<int>(wholeNumber("-m", value(), 1, 1000000)); break;
+      case 'u':
+        options.evaluateTest = true;
+        options.echo += "\tTrees evaluated on unseen cases\n";
+        break;
+      case 'g':
+        options.gainRatio = false;
+        options.echo += "\tGain criterion used\n";
+        break;
+      case 's':
+        options.valueSubsets = true;
+        options.echo += "\tTests on discrete attribute groups\n";
+        break;
+      case 'p':
+        options.probThresholds = true;
+        options.echo += "\tProbability thresholds used\n";
+        break;
+      case 'b':
+        options.windowing = false;
+        options.echo += "\tWindowing disabled (now the default)\n";
+        break;
+      case 't':
+        options.trials =
+            windowingValue(options, value(), 1, 10000, "Windowing enabled with ", " trials");
+        options.windowing = true;
+        break;
+      case 'w':
+        options.window =
+            windowingValue(options, value(), 1, 1000000, "Initial window size of ", " items");
+        options.windowing = true;
+        break;
+      case 'i':
+        options.increment =
+            windowingValue(options, value(), 1, 1000000, "Maximum window increment of ", " items");
+        options.windowing = true;
+        break;
+      case 'm':
+        options.minObjs = static_cast<int>(wholeNumber("-m", value(), 1, 1000000));
+        options.echo +=
+            "\tSensible test requires 2 branches with >=" + std::to_string(options.minObjs) +
+            " cases\n";
+        break;
       case 'v': options.verbosity = static_cast<int>(wholeNumber("-v", value(), 0, 5)); break;
       case 'c': {
         const char* text = value();
@@ -60,17 +113,17 @@ Options parseOptions(int argc, char** argv) {
           bad(std::string("option -c needs a certainty factor from 0.001 to 100 (per cent), not '") + text + "'");
         }
         options.cf = static_cast<float>(cf);
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "\tPruning confidence level %g%%\n",
+                      static_cast<double>(options.cf));
+        options.echo += buffer;
         break;
       }
-      case 'p':
-      case 't':
-      case 'w':
-      case 'i':
-        bad(std::string("option -") + letter + " (windowing or soft thresholds) is not supported");
       default:
         bad("unknown option '" + arg + "'");
     }
-    if ((letter == 'u' || letter == 'g' || letter == 's' || letter == 'b') && arg.size() > 2) {
+    if ((letter == 'u' || letter == 'g' || letter == 's' || letter == 'b' || letter == 'p') &&
+        arg.size() > 2) {
       bad("unknown option '" + arg + "'");
     }
   }
@@ -78,18 +131,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 std::string describeOptions(const Options& options) {
-  std::string out = "    Options:\n";
-  out += "\tFile stem <" + options.stem + ">\n";
-  if (options.evaluateTest) out += "\tTrees evaluated on unseen cases\n";
-  if (!options.gainRatio) out += "\tGain criterion used\n";
-  if (options.valueSubsets) out += "\tTests on discrete attribute groups\n";
-  if (options.minObjs != 2) out += "\tSensible test requires 2 branches with >=" + std::to_string(options.minObjs) + " cases\n";
-  if (options.cf != 25) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "\tPruning confidence level %g%%\n", static_cast<double>(options.cf));
-    out += buffer;
-  }
-  return out;
+  return "    Options:\n\tFile stem <" + options.stem + ">\n" + options.echo;
 }
 
 }  // namespace zemri::learner::c45

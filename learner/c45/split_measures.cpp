@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zemri::learner::c45 {
 
@@ -10,6 +11,30 @@ constexpr double kLog2 = 0.69314718055994530942;
 }
 
 double log2OrZero(double x) { return x <= 0 ? 0.0 : std::log(x) / kLog2; }
+
+namespace detail {
+
+std::vector<double> nLog2NTable;
+
+double nLog2NSlow(float n) {
+  if (n >= 0 && n < static_cast<float>(kMaxTabled)) {
+    const auto k = static_cast<std::size_t>(n);
+    if (static_cast<float>(k) == n) {
+      std::vector<double>& table = nLog2NTable;
+      const std::size_t size = std::min(std::max(k + 1, 2 * table.size() + 256), kMaxTabled);
+      const std::size_t from = table.size();
+      table.resize(size);
+      for (std::size_t i = from; i < size; ++i) {
+        const double x = static_cast<double>(static_cast<float>(i));
+        table[i] = x * log2OrZero(x);
+      }
+      return table[k];
+    }
+  }
+  return n * log2OrZero(n);
+}
+
+}  // namespace detail
 
 OutcomeTable::OutcomeTable(int outcomes, int classes)
     : classes_(static_cast<std::size_t>(classes)),
@@ -26,10 +51,10 @@ float totalInfo(const ItemCount* v, int first, int last) {
   ItemCount total = 0;
   for (int i = first; i <= last; ++i) {
     ItemCount n = v[i];
-    sum += n * log2OrZero(n);
+    sum += nLog2N(n);
     total += n;
   }
-  return static_cast<float>(total * log2OrZero(total) - sum);
+  return static_cast<float>(nLog2N(total) - sum);
 }
 
 float computeGain(const OutcomeTable& table, float baseInfo, float unknownFraction, int maxValue,
@@ -50,9 +75,9 @@ float knownBaseInfo(const OutcomeTable& table, ItemCount knownItems, int maxValu
   for (int c = 0; c < table.classes(); ++c) {
     ItemCount count = 0;
     for (int v = 1; v <= maxValue; ++v) count += table.freq(v)[c];
-    sum += count * log2OrZero(count);
+    sum += nLog2N(count);
   }
-  return static_cast<float>((knownItems * log2OrZero(knownItems) - sum) / knownItems);
+  return static_cast<float>((nLog2N(knownItems) - sum) / knownItems);
 }
 
 float worth(float info, float gain, float minGain, bool gainRatio) {

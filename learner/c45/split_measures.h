@@ -3,6 +3,7 @@
 // the same way.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "dataset.h"
@@ -13,6 +14,23 @@ constexpr double kEpsilon = 1E-3;
 
 // log2(x), 0 for x <= 0.
 double log2OrZero(double x);
+// n * log2OrZero(n), bit for bit; whole counts come from a table that
+// grows on demand up to the largest count met (the learner runs on one
+// thread).
+namespace detail {
+constexpr std::size_t kMaxTabled = std::size_t{1} << 24;
+extern std::vector<double> nLog2NTable;
+double nLog2NSlow(float n);
+}  // namespace detail
+
+inline double nLog2N(float n) {
+  const std::vector<double>& table = detail::nLog2NTable;
+  if (n >= 0 && n < static_cast<float>(table.size())) {
+    const auto k = static_cast<std::size_t>(n);
+    if (static_cast<float>(k) == n) return table[k];
+  }
+  return detail::nLog2NSlow(n);
+}
 
 // Class frequencies per outcome of a test: freq(v)[c] for outcomes
 // v = 0..maxOutcomes (0 = unknown), and their totals valFreq[v].

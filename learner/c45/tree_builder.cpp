@@ -1,6 +1,9 @@
 #include "tree_builder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
 
 namespace zemri::learner::c45 {
 
@@ -15,7 +18,8 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
       options_(options),
       minObjs_(options.minObjs),
       classes_(names.classCount()),
-      table_(names.maxDiscreteValues(), names.classCount()) {
+      table_(names.maxDiscreteValues(), names.classCount()),
+      ranked_(names, cases.data(), options.keepCaseOrder) {
   const std::size_t atts = static_cast<std::size_t>(names.attributeCount());
   classFreq_.assign(static_cast<std::size_t>(classes_), 0);
   gain_.assign(atts, 0);
@@ -33,18 +37,6 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
     blockOf_[a].assign(static_cast<std::size_t>(names.attributes[a].valueCount()) + 1, 0);
   }
 
-  sortedValues_.resize(atts);
-  for (std::size_t a = 0; a < atts; ++a) {
-    if (!names.attributes[a].isContinuous()) continue;
-    std::vector<float>& values = sortedValues_[a];
-    const DataSet& data = cases.data();
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      float v = data.continuous(i, static_cast<int>(a));
-      if (!isUnknown(v)) values.push_back(v);
-    }
-    std::sort(values.begin(), values.end());
-  }
-
   // Attributes with very many values are left out of the average gain,
   // unless every attribute has many values.
   multiVal_ = true;
@@ -57,9 +49,11 @@ TreeBuilder::TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions opt
   }
 }
 
-Tree TreeBuilder::build() {
+Tree TreeBuilder::build() { return build(cases_.size()); }
+
+Tree TreeBuilder::build(int count) {
   cases_.resetWeights();
-  return formTree(0, cases_.size() - 1);
+  return formTree(0, count - 1);
 }
 
 Tree TreeBuilder::leaf(const ItemCount* classFreq, ClassNo cls, ItemCount cases, ItemCount errors) const {
@@ -163,7 +157,22 @@ Tree TreeBuilder::formTree(int fp, int lp) {
   unknownRate_[static_cast<std::size_t>(bestAtt)] = static_cast<float>((cases - knownCases) / (cases + 0.001));
 
   ++tested_[static_cast<std::size_t>(bestAtt)];
-  for (int v = 0; v < forks; ++v) {
+  if (ranked_.active()) {
+    // Every case is known and weighs 1: each branch's cases form a block
+    // of their own, in the working order and in the sorted lists alike.
+    const std::vector<int> ends = arrangeInBlocks(*node, fp, lp);
+    for (int v = 0; v < forks; ++v) {
+      const int start = v == 0 ? fp : ends[static_cast<std::size_t>(v - 1)];
+      const int end = ends[static_cast<std::size_t>(v)] - 1;
+      if (start <= end) {
+        node->branches[static_cast<std::size_t>(v)] = formTree(start, end);
+        node->errors += node->branches[static_cast<std::size_t>(v)]->errors;
+      } else {
+        node->branches[static_cast<std::size_t>(v)] = leaf(node->classDist.data(), bestClass, 0, 0);
+      }
+    }
+  }
+  for (int v = 0; v < forks && !ranked_.active(); ++v) {
     int ep = cases_.group(v, kp, lp, *node);
     if (kp <= ep) {
       const float factor = cases_.countItems(kp, ep) / knownCases;
@@ -186,6 +195,50 @@ Tree TreeBuilder::formTree(int fp, int lp) {
     node->subsets.clear();
   }
   return node;
+}
+
+// The branch each known case of first..last takes (forks: none), and the
+// blocks of the branches' cases, in branch order.
+std::vector<int> TreeBuilder::arrangeInBlocks(const TreeNode& test, int fp, int lp) {
+  const int forks = test.forks();
+  const int att = test.tested;
+  branchOfItem_.resize(static_cast<std::size_t>(cases_.size()));
+  std::vector<int> ends(static_cast<std::size_t>(forks) + 1, 0);
+  for (int p = fp; p <= lp; ++p) {
+    int b = forks;
+    switch (test.kind) {
+      case NodeKind::Discrete: {
+        const ValueNo v = cases_.discreteAt(p, att);
+        if (v >= 1 && v <= forks) b = v - 1;
+        break;
+      }
+      case NodeKind::Threshold:
+        b = cases_.continuousAt(p, att) <= test.cut ? 0 : 1;
+        break;
+      case NodeKind::Subset: {
+        const ValueNo v = cases_.discreteAt(p, att);
+        for (int s = 0; s < forks && b == forks; ++s) {
+          const std::vector<bool>& subset = test.subsets[static_cast<std::size_t>(s)];
+          if (v > 0 && static_cast<std::size_t>(v) < subset.size() &&
+              subset[static_cast<std::size_t>(v)])
+            b = s;
+        }
+        break;
+      }
+      case NodeKind::Leaf:
+        break;
+    }
+    branchOfItem_[static_cast<std::size_t>(cases_.item(p))] = b;
+    ++ends[static_cast<std::size_t>(b)];
+  }
+  int end = fp;
+  for (int& e : ends) {
+    end += e;
+    e = end;
+  }
+  cases_.arrangeInBlocks(fp, lp, branchOfItem_, forks, ends);
+  ranked_.split(fp, lp, branchOfItem_, forks, ends);
+  return ends;
 }
 
 void TreeBuilder::computeFrequencies(int att, int fp, int lp) {
@@ -216,6 +269,10 @@ void TreeBuilder::evalDiscrete(int att, int fp, int lp, ItemCount items) {
 }
 
 void TreeBuilder::evalContinuous(int att, int fp, int lp) {
+  if (ranked_.active()) {
+    evalContinuousByRank(att, fp, lp);
+    return;
+  }
   table_.reset(2);
   const ItemCount items = cases_.countItems(fp, lp);
   int xp = fp;
@@ -240,6 +297,13 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 
   cases_.sortByValue(xp, lp, att);
+  if (cases_.allKnown) {
+    // Every weight is 1.
+    scanUnitWeightCuts(
+        att, lp - xp + 1, xp - fp, [&](int k) { return cases_.classAt(xp + k); },
+        [&](int k) { return cases_.continuousAt(xp + k, att); });
+    return;
+  }
 
   for (int i = xp; i <= lp; ++i) {
     table_.freq(2)[cases_.classAt(i)] += cases_.weight(i);
@@ -297,10 +361,119 @@ void TreeBuilder::evalContinuous(int att, int fp, int lp) {
   }
 }
 
+// The node's cases in value order from the sorted lists: every case known,
+// every weight 1.
+void TreeBuilder::evalContinuousByRank(int att, int fp, int lp) {
+  const std::vector<float>& values = ranked_.distinctValues(att);
+  const std::uint64_t* list = ranked_.list(att) + fp;
+  table_.reset(2);
+  scanUnitWeightCuts(
+      att, lp - fp + 1, 0, [&](int k) { return ranked_.classOf(list[k]); },
+      [&](int k) { return values[ranked_.rankOf(list[k])]; });
+}
+
+// The cut scan of evalContinuous when every weight is 1: `known` cases in
+// ascending order of value (class and value of the k-th from the
+// callbacks) and `unknown` cases with an unknown value, counted by class in
+// freq(0). Each figure is computed as evalContinuous, computeGain and
+// totalInfo compute it, in the same order and precision, from whole
+// counts: n log2 n comes straight from the table, and each class's term is
+// kept from the last step, since one count of one class changes per case.
+template <class ClassOf, class ValueOf>
+void TreeBuilder::scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf,
+                                     ValueOf valueOf) {
+  const std::size_t a = static_cast<std::size_t>(att);
+  const int total = known + unknown;
+  const auto items = static_cast<ItemCount>(total);
+  const auto knownItems = static_cast<ItemCount>(known);
+  unknownRate_[a] = static_cast<float>(1.0 - knownItems / items);
+  if (knownItems < 2 * minObjs_) {
+    gain_[a] = kNoGain;
+    info_[a] = 0;
+    return;
+  }
+
+  (void)nLog2N(items);  // the table now reaches every count here
+  const double* nLogN = detail::nLog2NTable.data();
+  std::vector<int>& highCount = classCount_;
+  highCount.assign(static_cast<std::size_t>(classes_), 0);
+  for (int k = 0; k < known; ++k) ++highCount[static_cast<std::size_t>(classOf(k))];
+  lowCount_.assign(static_cast<std::size_t>(classes_), 0);
+  lowTerm_.assign(static_cast<std::size_t>(classes_), 0.0);
+  highTerm_.resize(static_cast<std::size_t>(classes_));
+  for (std::size_t c = 0; c < highTerm_.size(); ++c) highTerm_[c] = nLogN[highCount[c]];
+  // totalInfo over the classes, from their terms.
+  const auto info = [nLogN](const std::vector<double>& terms, int count) {
+    float sum = 0;
+    for (double t : terms) sum += t;
+    return static_cast<float>(nLogN[count] - sum);
+  };
+  const float baseInfo = info(highTerm_, known) / knownItems;
+
+  ItemCount minSplit = static_cast<ItemCount>(0.10 * knownItems / classes_);
+  if (minSplit <= minObjs_) {
+    minSplit = static_cast<ItemCount>(minObjs_);
+  } else if (minSplit > 25) {
+    minSplit = 25;
+  }
+
+  const float unknownRate = unknownRate_[a];
+  cutGain_.clear();
+  cutInfo_.clear();
+  cutAt_.clear();
+  for (int k = 0; k + 1 < known; ++k) {
+    const auto c = static_cast<std::size_t>(classOf(k));
+    lowTerm_[c] = nLogN[++lowCount_[c]];
+    highTerm_[c] = nLogN[--highCount[c]];
+    const int lowCases = k + 1;
+    const auto lowItems = static_cast<ItemCount>(lowCases);
+    if (lowItems < minSplit) continue;
+    if (lowItems > knownItems - minSplit) break;
+    if (valueOf(k) < valueOf(k + 1) - 1E-5) {
+      const ItemCount highItems = knownItems - lowItems;
+      float gain = kNoGain;
+      if (lowItems >= minObjs_ && highItems >= minObjs_) {
+        float splitInfo = 0;
+        splitInfo += info(lowTerm_, lowCases);
+        splitInfo += info(highTerm_, known - lowCases);
+        gain = (1 - unknownRate) * (baseInfo - splitInfo / knownItems);
+      }
+      cutGain_.push_back(gain);
+      float sum = 0;
+      sum += nLogN[unknown];
+      sum += nLogN[lowCases];
+      sum += nLogN[known - lowCases];
+      cutInfo_.push_back(static_cast<float>(nLogN[total] - sum) / items);
+      cutAt_.push_back(k);
+    }
+  }
+
+  const float threshCost =
+      static_cast<float>(log2OrZero(static_cast<double>(cutGain_.size())) / items);
+  float bestVal = 0;
+  std::size_t best = cutGain_.size();
+  for (std::size_t i = 0; i < cutGain_.size(); ++i) {
+    const float val = cutGain_[i] - threshCost;
+    if (val > bestVal) {
+      best = i;
+      bestVal = val;
+    }
+  }
+  if (best == cutGain_.size()) {
+    gain_[a] = kNoGain;
+    info_[a] = 0;
+  } else {
+    const int k = cutAt_[best];
+    bar_[a] = (valueOf(k) + valueOf(k + 1)) / 2;
+    gain_[a] = bestVal;
+    info_[a] = cutInfo_[best];
+  }
+}
+
 // The greatest value of the attribute in the whole data set that does not
 // exceed t: the threshold printed and tested is always a value of the data.
 float TreeBuilder::greatestValueBelow(int att, float t) const {
-  const std::vector<float>& sorted = sortedValues_[static_cast<std::size_t>(att)];
+  const std::vector<float>& sorted = ranked_.distinctValues(att);
   auto above = std::upper_bound(sorted.begin(), sorted.end(), t);
   if (above != sorted.begin() && *(above - 1) != 0) return *(above - 1);
   // Zero may be stored as 0 or -0, which print differently: scan the cases

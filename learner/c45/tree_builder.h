@@ -4,9 +4,11 @@
 // value of the tested attribute go down every branch with fractional weight.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "dataset.h"
+#include "ranked_columns.h"
 #include "split_measures.h"
 #include "tree.h"
 #include "working_set.h"
@@ -17,12 +19,19 @@ struct BuildOptions {
   bool gainRatio = true;      // false: -g, the gain criterion
   bool valueSubsets = false;  // -s, tests on subsets of discrete values
   int minObjs = 2;            // -m
+  // The working order that growing leaves behind is used afterwards (by
+  // windowing): sort each node's cases in place as the classic program
+  // does, even where the order could not change the tree.
+  bool keepCaseOrder = false;
 };
 
 class TreeBuilder {
  public:
   TreeBuilder(const Names& names, WorkingSet& cases, BuildOptions options);
+  // Grows a tree on all the cases, or on the first `count` positions of
+  // the working order (a window); thresholds are values of all the cases.
   Tree build();
+  Tree build(int count);
 
  private:
   Tree formTree(int fp, int lp);
@@ -31,6 +40,10 @@ class TreeBuilder {
   void computeFrequencies(int att, int fp, int lp);
   void evalDiscrete(int att, int fp, int lp, ItemCount items);
   void evalContinuous(int att, int fp, int lp);
+  void evalContinuousByRank(int att, int fp, int lp);
+  template <class ClassOf, class ValueOf>
+  void scanUnitWeightCuts(int att, int known, int unknown, ClassOf classOf, ValueOf valueOf);
+  std::vector<int> arrangeInBlocks(const TreeNode& test, int fp, int lp);
   void evalSubset(int att, int fp, int lp, ItemCount items);
   void combine(int x, int y, int last);
   void uncombine(int x, int y);
@@ -54,8 +67,15 @@ class TreeBuilder {
   // subsets_[a] == kPlainTest: too many values to group, test them one by one.
   std::vector<std::vector<int>> blockOf_;
   std::vector<int> subsets_;
-  // Per continuous attribute, its known values in the data, sorted.
-  std::vector<std::vector<float>> sortedValues_;
+  // Distinct values and, where the case order cannot matter, sorted lists
+  // of the cases per continuous attribute.
+  RankedColumns ranked_;
+  std::vector<int> branchOfItem_;
+  // The cuts tried by the scan: gain, split information, position.
+  std::vector<float> cutGain_, cutInfo_;
+  std::vector<int> cutAt_;
+  std::vector<double> lowTerm_, highTerm_;
+  std::vector<int> classCount_, lowCount_;
   static constexpr int kPlainTest = -1;
 };
 

@@ -54,11 +54,21 @@ struct SortEntry {
 
 // The classic partition (last element as pivot, equal values gathered next
 // to it) keeps equal values in the order the classic program leaves them.
-// Runs that recurse too deep (already sorted data) finish with a library
-// sort instead, so sorting stays O(n log n) and the stack stays shallow.
+// Runs of more than kExactUpTo cases that recurse too deep (nearly sorted
+// data) finish with a library sort instead, so sorting stays O(n log n);
+// shorter runs are partitioned the classic way to the end (at worst some
+// 10^7 steps), so their equal values end in the classic order. The stack
+// stays shallow either way: the smaller side recurses.
+constexpr int kExactUpTo = 4096;
+
 void quicksort(SortEntry* e, int first, int last, int depth) {
   while (first < last) {
-    if (depth-- <= 0) {
+    // On a run already in order the partition moves nothing and leaves a
+    // run in order, down to the end: it is left as it is, in one pass.
+    int sorted = first;
+    while (sorted < last && e[sorted].value <= e[sorted + 1].value) ++sorted;
+    if (sorted == last) return;
+    if (depth-- <= 0 && last - first >= kExactUpTo) {
       std::stable_sort(e + first, e + last + 1, [](const SortEntry& a, const SortEntry& b) { return a.value < b.value; });
       return;
     }
@@ -107,6 +117,25 @@ void WorkingSet::sortByValue(int first, int last, int att) {
   for (int i = 0; i < n; ++i) {
     item_[static_cast<std::size_t>(first + i)] = entries[static_cast<std::size_t>(i)].item;
     weight_[static_cast<std::size_t>(first + i)] = entries[static_cast<std::size_t>(i)].weight;
+  }
+}
+
+void WorkingSet::arrangeInBlocks(int first, int last, const std::vector<int>& branchOfItem,
+                                 int forks, const std::vector<int>& ends) {
+  arranged_.resize(item_.size());
+  std::vector<int> next(static_cast<std::size_t>(forks) + 1);
+  next[0] = first;
+  for (int b = 1; b <= forks; ++b)
+    next[static_cast<std::size_t>(b)] = ends[static_cast<std::size_t>(b - 1)];
+  for (int p = first; p <= last; ++p) {
+    const int item = item_[static_cast<std::size_t>(p)];
+    const int b = branchOfItem[static_cast<std::size_t>(item)];
+    arranged_[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = {
+        item, weight_[static_cast<std::size_t>(p)]};
+  }
+  for (int p = first; p <= last; ++p) {
+    item_[static_cast<std::size_t>(p)] = arranged_[static_cast<std::size_t>(p)].first;
+    weight_[static_cast<std::size_t>(p)] = arranged_[static_cast<std::size_t>(p)].second;
   }
 }
 

@@ -4,6 +4,7 @@
 // with unknown values that are shared among branches.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "dataset.h"
@@ -41,6 +42,12 @@ class WorkingSet {
   // none).
   int group(int branch, int first, int last, const TreeNode& test);
 
+  // Rearranges first..last into blocks of the cases' branches 0, 1, ...
+  // (branchOfItem[case]), each block in the order met; `ends[b]` is one
+  // past block b's last position.
+  void arrangeInBlocks(int first, int last, const std::vector<int>& branchOfItem, int forks,
+                       const std::vector<int>& ends);
+
  private:
   const AttValue* column(int att) const { return &columns_[static_cast<std::size_t>(att) * data_->size()]; }
 
@@ -52,6 +59,7 @@ class WorkingSet {
   std::vector<AttValue> columns_;
   std::vector<ClassNo> class_;
   std::vector<bool> hasUnknown_;  // per attribute: any case with "?"
+  std::vector<std::pair<int, float>> arranged_;
 };
 
 }  // namespace zemri::learner::c45

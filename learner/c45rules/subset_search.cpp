@@ -155,7 +155,7 @@ std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candid
     Coverage coverage(inClass_.universe(), inClass_);
     long selected = 0;
     for (std::size_t k = 0; k < n; ++k) {
-      if (random_.nextFraction() < static_cast<double>(share)) {
+      if (random_.draw() < static_cast<double>(share)) {
         in[k] = true;
         ++selected;
         coverage.toggle(*candidates[k].fires, true);

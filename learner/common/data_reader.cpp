@@ -1,6 +1,7 @@
 #include "data_reader.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -61,6 +62,30 @@ class ValueIndex {
 
 std::string quoted(std::string_view s) { return "'" + printable(s) + "'"; }
 
+// [-]digits[.digits][(e|E)[+|-]digits] with a digit in the mantissa: the
+// numbers std::from_chars reads exactly as strtod does. Anything else
+// (signs, spaces, hexadecimal, inf, nan) goes to strtod.
+bool plainDecimal(std::string_view s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && s[i] == '-') ++i;
+  std::size_t digits = 0;
+  while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t exponent = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == n;
+}
+
 }  // namespace
 
 DataSet parseData(std::string_view text, const std::string& file, Names& names) {
@@ -103,12 +128,22 @@ DataSet parseData(std::string_view text, const std::string& file, Names& names) 
         if (name == "?") {
           value.continuous = kUnknownContinuous;
         } else {
-          number.assign(name);
-          char* end = nullptr;
-          errno = 0;
-          double v = std::strtod(number.c_str(), &end);
+          double v = 0;
+          bool whole = false;
+          if (plainDecimal(name)) {
+            // Correctly rounded like strtod, and much faster.
+            auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), v);
+            whole = ec == std::errc() && end == name.data() + name.size();
+          }
+          if (!whole) {
+            number.assign(name);
+            char* end = nullptr;
+            errno = 0;
+            v = std::strtod(number.c_str(), &end);
+            whole = !number.empty() && end == number.c_str() + number.size();
+          }
           float f = static_cast<float>(v);
-          if (number.empty() || end != number.c_str() + number.size()) {
+          if (!whole) {
             fail(scanner.line(), "value " + quoted(name) + " of attribute " + printable(attribute.name) +
                                      " is not a number");
           }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "file_text.h"
 #include "input_error.h"
@@ -19,6 +20,8 @@ constexpr int kVersion = 1;
 // Deeper trees are taken for damage: no data set grows one, and programs
 // walking the tree recursively must not run out of stack.
 constexpr std::size_t kMaxDepth = 10000;
+// c4.5 saves one tree per windowing trial, at most 10000.
+constexpr std::size_t kMaxTrees = 10000;
 
 void appendFloat(std::string& out, float f) {
   char buffer[64];
@@ -127,6 +130,15 @@ class TreeText {
     return v;
   }
 
+  // The current line's first word, not consumed.
+  std::string_view peekWord() const {
+    std::size_t start = line_.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    std::size_t end = line_.find_first_of(" \t", start);
+    if (end == std::string_view::npos) end = line_.size();
+    return line_.substr(start, end - start);
+  }
+
   void endOfLine() {
     if (line_.find_first_not_of(" \t") != std::string_view::npos) fail("unexpected text at the end of the line");
   }
@@ -157,18 +169,33 @@ std::string formatTree(const TreeNode& tree, const Names& names) {
   return out;
 }
 
-void saveTree(const std::string& path, const TreeNode& tree, const Names& names) {
-  std::string text = formatTree(tree, names);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+namespace {
+
+void writeText(const std::string& path, const std::string& text, const char* mode) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), mode),
+                                                       &std::fclose);
   if (!file) throw InputError("cannot write file " + path);
   if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0) {
     throw InputError("cannot write file " + path);
   }
+  if (std::fclose(file.release()) != 0) throw InputError("cannot write file " + path);
 }
 
-Tree parseTree(std::string_view text, const std::string& file, const Names& names) {
-  TreeText in(text, file);
-  if (!in.nextLine() || in.word() != kMagic) in.fail("not a saved tree (the first line must be \"zemri-tree 1\")");
+}  // namespace
+
+void saveTree(const std::string& path, const TreeNode& tree, const Names& names) {
+  writeText(path, formatTree(tree, names), "wb");
+}
+
+void appendTree(const std::string& path, const TreeNode& tree, const Names& names) {
+  writeText(path, formatTree(tree, names), "ab");
+}
+
+namespace {
+
+// One tree record, from its "zemri-tree" line to its "end" line.
+Tree parseRecord(TreeText& in, const Names& names) {
+  if (in.word() != kMagic) in.fail("not a saved tree (the first line must be \"zemri-tree 1\")");
   if (in.integer(0, 1000000, "format version") != kVersion) in.fail("unsupported tree format version");
   in.endOfLine();
 
@@ -260,8 +287,30 @@ Tree parseTree(std::string_view text, const std::string& file, const Names& name
   }
   if (!in.nextLine() || in.word() != "end") in.fail("expected \"end\" after the tree");
   in.endOfLine();
-  if (in.nextLine()) in.fail("unexpected text after the end of the tree");
   return root;
+}
+
+}  // namespace
+
+std::vector<Tree> parseTrees(std::string_view text, const std::string& file, const Names& names) {
+  TreeText in(text, file);
+  std::vector<Tree> trees;
+  if (!in.nextLine()) in.fail("not a saved tree (the first line must be \"zemri-tree 1\")");
+  for (;;) {
+    trees.push_back(parseRecord(in, names));
+    if (!in.nextLine()) break;
+    if (in.peekWord() != kMagic) in.fail("unexpected text after the end of the tree");
+    if (trees.size() >= kMaxTrees) in.fail("more than " + std::to_string(kMaxTrees) + " trees");
+  }
+  return trees;
+}
+
+Tree parseTree(std::string_view text, const std::string& file, const Names& names) {
+  return std::move(parseTrees(text, file, names).front());
+}
+
+std::vector<Tree> loadTrees(const std::string& path, const Names& names) {
+  return parseTrees(readFileText(path), path, names);
 }
 
 Tree loadTree(const std::string& path, const Names& names) { return parseTree(readFileText(path), path, names); }

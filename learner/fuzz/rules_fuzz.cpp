@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<rules::Rule> formed;
     former.formRules(*tree, formed);
     const rules::CodingCost cost(names, cases, tests, size % 7 == 0 ? 0.5 : 1.0);
-    rules::RandomStream random;
+    RandomStream random;
     rules::RuleSet set =
         rules::RuleSelector(cases, names.classCount(), cost).select(std::move(formed), random);
     std::string out = rules::formatRuleSet(set, tests, names);

@@ -1,6 +1,10 @@
 // Any readable data set through the whole tree program: grow, prune, print,
-// classify. Nothing may crash, hang or read out of bounds.
+// classify, soften thresholds, two windowing trials. Nothing may crash, hang
+// or read out of bounds, and growing that keeps the classic case order
+// grows the same tree as growing over ranked case lists.
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data_reader.h"
@@ -8,8 +12,11 @@
 #include "fuzz_support.h"
 #include "input_error.h"
 #include "pruner.h"
+#include "soft_thresholds.h"
 #include "tree_builder.h"
+#include "tree_file.h"
 #include "tree_printer.h"
+#include "windowing.h"
 
 using namespace zemri::learner;
 
@@ -32,6 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)c45::printTree(*raw, names);
     (void)c45::printTree(*pruned, names);
     (void)c45::evaluationTable(names, cases, *raw, *pruned, true);
+    (void)c45::softenThresholds(*pruned, names, cases);
+
+    c45::WorkingSet classic(cases);
+    c45::BuildOptions inPlace = options;
+    inPlace.keepCaseOrder = true;
+    Tree again = c45::TreeBuilder(names, classic, inPlace).build();
+    if (formatTree(*again, names) != formatTree(*raw, names)) __builtin_trap();
+
+    const int n = classic.size();
+    const int window = std::min(c45::defaultWindow(n), n);
+    c45::Windowing windowing(names, classic, options, window, c45::defaultIncrement(window));
+    for (int trial = 0; trial < 2; ++trial) (void)windowing.trial([](const std::string&) {});
   } catch (const InputError&) {
   }
   return 0;

@@ -28,7 +28,15 @@ expect "missing test file" "ERROR: cannot open file quarto.test" -f quarto -u
 expect "bad -m" "ERROR: option -m needs a whole number from 1 to 1000000, not 'x'" -f quarto -m x
 expect "bad -c" "ERROR: option -c needs a certainty factor from 0.001 to 100 (per cent), not '0'" -f quarto -c 0
 expect "unknown option" "ERROR: unknown option '-q'" -f quarto -q
-expect "windowing" "ERROR: option -t (windowing or soft thresholds) is not supported" -f quarto -t 3
+illegal="$(printf '\t** illegal value **')"
+expect "no trials" "$illegal" -f quarto -t 0
+expect "too many trials" "$illegal" -f quarto -t 10001
+expect "trials not a number" "$illegal" -f quarto -t x
+expect "no window" "$illegal" -f quarto -w 0
+expect "window too large" "$illegal" -f quarto -w 1000001
+expect "no increment" "$illegal" -f quarto -b -i 0
+expect "window above the cases" "ERROR: the initial window of 16 cases (-w) is larger than the 15 training cases" \
+  -f quarto -w 16
 
 : > empty.names
 expect "empty names" "ERROR: empty.names, line 1: no class names (the file is empty)" -f empty

@@ -1,6 +1,9 @@
 // Saved trees read back exactly, and damaged tree files are reported.
+#include "tree_file.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -9,7 +12,6 @@
 #include "input_error.h"
 #include "pruner.h"
 #include "tree_builder.h"
-#include "tree_file.h"
 
 namespace zemri::learner {
 namespace {
@@ -125,6 +127,46 @@ TEST(TreeFile, ReportsDamagedFiles) {
         std::string tail = expected.substr(dots + 3);
         EXPECT_TRUE(message.ends_with(tail)) << d.label << ": " << message;
       }
+    }
+  }
+}
+
+TEST(TreeFile, SeveralTreesReadBackInOrder) {
+  auto c = readCase("iris", "iris");
+  c45::WorkingSet cases(c.data);
+  std::vector<Tree> trees;
+  for (int minObjs : {2, 5, 40}) {
+    c45::BuildOptions options;
+    options.minObjs = minObjs;
+    trees.push_back(c45::TreeBuilder(c.names, cases, options).build());
+  }
+  const std::string path = ::testing::TempDir() + "/several.unpruned";
+  saveTree(path, *trees[0], c.names);
+  appendTree(path, *trees[1], c.names);
+  appendTree(path, *trees[2], c.names);
+  std::vector<Tree> back = loadTrees(path, c.names);
+  ASSERT_EQ(back.size(), 3u);
+  for (std::size_t t = 0; t < 3; ++t) EXPECT_TRUE(sameTree(*trees[t], *back[t])) << "tree " << t;
+  // The one-tree reader takes the first; saving again starts afresh.
+  EXPECT_TRUE(sameTree(*loadTree(path, c.names), *trees[0]));
+  saveTree(path, *trees[2], c.names);
+  EXPECT_EQ(loadTrees(path, c.names).size(), 1u);
+  std::remove(path.c_str());
+
+  // Damage in a later tree is found and named by its line.
+  const std::string one = formatTree(*trees[2], c.names);
+  const long lines = static_cast<long>(std::count(one.begin(), one.end(), '\n'));
+  const std::string damaged[] = {one + one.substr(0, one.size() / 2), one + one + "zemri-tree 1\n",
+                                 one + "\n" + one.substr(0, one.rfind("end"))};
+  for (const std::string& text : damaged) {
+    try {
+      parseTrees(text, "t.unpruned", c.names);
+      ADD_FAILURE() << "no error";
+    } catch (const InputError& e) {
+      const std::string message = e.what();
+      const std::size_t at = message.find("line ");
+      ASSERT_NE(at, std::string::npos) << message;
+      EXPECT_GT(std::stol(message.substr(at + 5)), lines) << message;
     }
   }
 }

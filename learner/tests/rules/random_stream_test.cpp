@@ -13,7 +13,7 @@ TEST(RandomStream, FirstResultsOfTheDefaultSeed) {
   EXPECT_EQ(random.next(), 846930886u);
   EXPECT_EQ(random.next(), 1681692777u);
   RandomStream fresh;
-  EXPECT_DOUBLE_EQ(fresh.nextFraction(), 1804289383.0 / 2147483648.0);
+  EXPECT_DOUBLE_EQ(fresh.draw(), 1804289383.0 / 2147483648.0);
 }
 
 TEST(RandomStream, ResultsStayBelowTwoToThe31AndStreamsAgree) {
@@ -23,7 +23,7 @@ TEST(RandomStream, ResultsStayBelowTwoToThe31AndStreamsAgree) {
     ASSERT_LT(x, 2147483648u);
     ASSERT_EQ(x, b.next()) << k;
   }
-  const double u = a.nextFraction();
+  const double u = a.draw();
   EXPECT_GE(u, 0.0);
   EXPECT_LT(u, 1.0);
 }
