@@ -12,7 +12,9 @@
 //   form/      start-up, popup commands, panel buttons
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "events/run_observer.h"
 #include "form/form_host.h"
 #include "learning/program_launcher.h"
 #include "plant/plant.h"
@@ -75,6 +77,12 @@ public:
     void SetProgramLauncher(ProgramLauncher& launcher) { launcher_ = &launcher; }
     FormHost& Host() { return host_; }
 
+    // Whoever watches the run (the figures, the rule table, the window's
+    // chart) is told its events as they happen, in the order of attaching.
+    // An observer stays attached until removed and must outlive that.
+    void AddRunObserver(RunObserver& observer) { observers_.push_back(&observer); }
+    void RemoveRunObserver(RunObserver& observer);
+
     // Runs one operator action to its end. A platform failure stops it and is
     // shown in the message box titled "Zemri+"; what was done before stays.
     // Returns false when the action failed.
@@ -92,8 +100,9 @@ public:
 
     // ---- plant panel and event sequence (plant/) ---------------------------
     // Selects value v of group g and runs its click reaction, only when the
-    // selection changes. An operator click is exactly this.
-    void SelectValue(int g, int v);
+    // selection changes. An operator click is exactly this; the automatic
+    // actuation pass selects an actuator value with the setter Rule.
+    void SelectValue(int g, int v, ActuatorSetter by = ActuatorSetter::Operator);
     const Text& SelectedValue(int g) const { return plant.SelectedValue(g); }
     // The click reaction of radio button n (1 to 24).
     void RadioButtonClick(int button);
@@ -174,10 +183,18 @@ private:
     // Counts and appends a new embryonic rule "*" + body with ok 0 and nok 0.
     void AddNewEmbryonicRule(const Text& body);
     static Text BodyOf(const Text& ruleText) { return ruleText.empty() ? Text() : ruleText.substr(1); }
+    // Tells every observer one event of the run.
+    template <class... Params, class... Args>
+    void Tell(void (RunObserver::*event)(Params...), const Args&... args) {
+        for (RunObserver* observer : observers_) (observer->*event)(args...);
+    }
+    // Tells the end of an execute operation that did not fail.
+    void TellPressDone(PressOutcome outcome, bool learningRun = false);
 
     FormHost& host_;
     std::string programDir_;
     ProgramLauncher* launcher_ = &SystemProgramLauncher();
+    std::vector<RunObserver*> observers_;
 };
 
 }  // namespace zemri

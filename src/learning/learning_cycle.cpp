@@ -22,6 +22,13 @@ Text ShownCaptions(const ValueGroup& group) {
     return joined;
 }
 
+// How a press ends that a reinforcement pass covered with result code 1 or 2.
+PressOutcome Covered(TForm1::RuleKind pass, int result) {
+    if (pass == TForm1::RuleKind::Active)
+        return result == 1 ? PressOutcome::ActiveAgree : PressOutcome::ActiveContradict;
+    return result == 1 ? PressOutcome::EmbryonicAgree : PressOutcome::EmbryonicContradict;
+}
+
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -46,14 +53,16 @@ void TForm1::exec(int) {
         snapshot += SelectedValue(g) + ", ";
     snapshot += SelectedValue(Plant::kActuator);
 
-    if (RuleOkorNot(0) != 0) return;
-    if (RuleOkorNotEmb(0) != 0) return;
+    const int active = RuleOkorNot(0);
+    if (active != 0) return TellPressDone(Covered(RuleKind::Active, active));
+    const int embryonic = RuleOkorNotEmb(0);
+    if (embryonic != 0) return TellPressDone(Covered(RuleKind::Embryonic, embryonic));
 
     Memo3.Add(snapshot);
     Trace(snapshot + ";;");
     Memo3.SaveToFile(kDataFile);
 
-    if (Memo3.Count() < TextToInt(Edit1)) return;
+    if (Memo3.Count() < TextToInt(Edit1)) return TellPressDone(PressOutcome::Stored);
 
     Memo5.Clear();
     RunDosInMemo(kLearner, Memo5);
@@ -63,6 +72,7 @@ void TForm1::exec(int) {
     if (Memo3.Count() > 0 && TextToInt(Edit1) != 0) Memo3.Clear();
     W_Handler();
     J_Handler();
+    TellPressDone(PressOutcome::Stored, true);
 }
 
 void TForm1::RunDosInMemo(const Text& commandLine, TextList& view) {

@@ -45,6 +45,7 @@ void TForm1::Rule() {
         }
         if (!found && RuleOkorNot(2) != 1) {
             AddNewEmbryonicRule(body);
+            Tell(&RunObserver::RuleCreated, body);
         }
     };
 

@@ -3,8 +3,9 @@
 
 namespace zemri {
 
-void TForm1::SelectValue(int g, int v) {
+void TForm1::SelectValue(int g, int v, ActuatorSetter by) {
     if (!plant.Select(g, v)) return;
+    if (g == Plant::kActuator) Tell(&RunObserver::ActuatorChanged, by);
     RadioButtonClick(plant.Group(g).values[static_cast<size_t>(v)].button);
 }
 
@@ -51,6 +52,7 @@ void TForm1::ZeraTelas() {
     Memo10.Clear();
     Memo11.Clear();
     SetStatusEvents(0);
+    Tell(&RunObserver::RunReset);
 }
 
 }  // namespace zemri

@@ -24,6 +24,7 @@ void TForm1::W_Handler() {
             ++EmbryonicDiscarded;
             Memo8.Add("Ok menor que W < " + Edit7 + " < " + ruleText + ", ok " + IntToText(ok) +
                       ", nok " + IntToText(nok));
+            Tell(&RunObserver::RuleDiscarded, BodyOf(ruleText), RuleListKind::Embryonic);
         } else {
             const Text aged = ruleText + ", ok " + IntToText(ok - 1LL) + ", nok " + IntToText(nok);
             Memo7.Replace(i, aged);

@@ -12,7 +12,7 @@ void TForm1::RuleProcess() {
         const int value = plant.FindValue(Plant::kActuator, v);
         if (value < 0) continue;
         ShowActuatorPicture(value);
-        SelectValue(Plant::kActuator, value);
+        SelectValue(Plant::kActuator, value, ActuatorSetter::Rule);
     }
     RuleOkorNot(0);
 }

@@ -31,6 +31,7 @@ int TForm1::RuleOkorNot(int mode) {
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
+        Tell(&RunObserver::RuleCounted, BodyOf(ruleText), RuleListKind::Active, verdict == 1);
         if (verdict == 1) {
             if (ativ + 1LL > TextToInt(Edit4)) continue;  // at the ceiling T
             const Text updated = ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " +
@@ -63,6 +64,7 @@ int TForm1::RuleOkorNotEmb(int mode) {
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
+        Tell(&RunObserver::RuleCounted, BodyOf(ruleText), RuleListKind::Embryonic, verdict == 1);
         if (verdict == 1) {
             if (ok + 1LL <= TextToInt(Edit2)) {
                 const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
@@ -83,6 +85,7 @@ int TForm1::RuleOkorNotEmb(int mode) {
             ++EmbryonicDiscarded;
             Memo8.Add("Nok. maior que > " + Edit3 + " > " + ruleText + ", ok " + IntToText(ok) +
                       ", nok " + IntToText(nok + 1LL));
+            Tell(&RunObserver::RuleDiscarded, BodyOf(ruleText), RuleListKind::Embryonic);
         }
     }
     return result;

@@ -15,6 +15,7 @@ void TForm1::DemoteActiveRule(int position, const Text& ruleText, const Text& re
     AddNewEmbryonicRule(BodyOf(ruleText));
     ++ActiveDiscarded;
     Memo9.Add(record);
+    Tell(&RunObserver::RuleDemoted, BodyOf(ruleText));
 }
 
 void TForm1::PromoteEmbryonicRule(int position, const Text& ruleText) {
@@ -23,6 +24,7 @@ void TForm1::PromoteEmbryonicRule(int position, const Text& ruleText) {
     ++ActiveCreated;
     Memo2.Add(" " + body + ", ativ 0, exc 0");
     Trace(";;*" + body + ", ativ 0, exc 0");
+    Tell(&RunObserver::RulePromoted, body);
 }
 
 }  // namespace zemri
