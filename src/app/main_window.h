@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "metrics/press_figures.h"
+#include "metrics/rule_table.h"
 
 class QLabel;
 class QMenu;
@@ -17,6 +19,7 @@ namespace zemri::app {
 
 class ActuatorBox;
 class EventListView;
+class EvolutionTab;
 class FilePanel;
 class OptionsPanel;
 class PageControl;
@@ -27,6 +30,7 @@ class TextListView;
 class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // One operator action. While one runs (the window repaints during a long
     // one), further actions are dropped: actions run one at a time, each to
@@ -41,12 +45,18 @@ public:
     // The view of the list with this component name ("Memo1" to "Memo11").
     TextListView* View(const QString& componentName) const;
     QMenu* PopupMenu() const { return popupMenu_; }
+    EvolutionTab* Evolution() const { return evolution_; }
+    const metrics::PressFigures& Figures() const { return figures_; }
 
 private:
     void BuildFirstTab(QWidget* tab);
     void BuildLogTab(QWidget* tab, TextList& list, const char* name);
     void BuildFilesTab(QWidget* tab);
     void BuildDiscardedTab(QWidget* tab);
+    QWidget* BuildEvolutionTab();
+    void RefreshEvolution();
+    // Shows the rule's line selected in its list on the first tab.
+    void ShowRuleLine(const metrics::RuleRow& rule);
     void BuildPopupMenu();
     TextListView* AddView(TextList& list, const char* name, const QColor& background,
                           QWidget* parent);
@@ -56,6 +66,9 @@ private:
 
     TForm1& form_;
     bool busy_ = false;
+    // The run as the tab "Evolução" shows it, told by the form.
+    metrics::PressFigures figures_;
+    metrics::RuleTable rules_;
 
     PageControl* pages_ = nullptr;
     QMenu* popupMenu_ = nullptr;
@@ -67,6 +80,7 @@ private:
     FilePanel* files_ = nullptr;
     ReportPanel* report_ = nullptr;
     QLabel* status_ = nullptr;
+    EvolutionTab* evolution_ = nullptr;
 };
 
 }  // namespace zemri::app

@@ -36,4 +36,12 @@ RuleLinesNow CurrentRuleLines(const TForm1& form) {
     return lines;
 }
 
+int RuleLinePosition(const TextList& list, TForm1::RuleKind kind, std::string_view body) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const Text ruleText = TForm1::RuleText(list.Get(i), kind);
+        if (!ruleText.empty() && std::string_view(ruleText).substr(1) == body) return i;
+    }
+    return -1;
+}
+
 }  // namespace zemri
