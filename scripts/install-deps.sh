@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs from Debian whatever the build, the tests and the window still need.
 set -euo pipefail
-need=(g++ cmake make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-      fonts-dejavu-core)
+need=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest-dev libgmock-dev
+      libbenchmark-dev xvfb xauth fonts-dejavu-core)
 [ "${ZEMRI_WITH_CLANG:-0}" = 1 ] && need+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${need[@]}"; do
