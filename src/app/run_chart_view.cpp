@@ -214,8 +214,8 @@ void RunChartView::contextMenuEvent(QContextMenuEvent* event) {
 
 void RunChartView::SaveFromMenu(const QString& suffix) {
     const QString filter = suffix.toUpper() + QStringLiteral(" (*.") + suffix + QStringLiteral(")");
-    QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("evolucao.") + suffix,
-                                                filter);
+    const QString proposed = QStringLiteral("evolucao.") + suffix;
+    QString path = QFileDialog::getSaveFileName(this, QString(), proposed, filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".") + suffix, Qt::CaseInsensitive))
         path += QStringLiteral(".") + suffix;

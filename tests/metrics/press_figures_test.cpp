@@ -162,7 +162,8 @@ TEST(FiguresFile, RefusesWhatIsNoFileOfFigures) {
             EXPECT_EQ(std::string(failure.what()), c.message);
         }
     }
-    std::istringstream crlf(header + "1,1,stored,A_,operator,0,0,0,0.0000,,0.0000,0.0000,,0.0000\r\n");
+    std::istringstream crlf(header +
+                            "1,1,stored,A_,operator,0,0,0,0.0000,,0.0000,0.0000,,0.0000\r\n");
     EXPECT_EQ(ReadFigures(crlf, "m.csv").size(), 1u) << "CR LF line ends are read too";
 }
 
