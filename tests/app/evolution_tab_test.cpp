@@ -2,6 +2,7 @@
 // operator works and shows a whole replay, saves itself as PNG and SVG; the
 // rule table sorts, filters, shows a typed rule, and a double-click selects
 // the rule's line in its list.
+#include <QChartView>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -152,8 +153,17 @@ private slots:
         for (const QAction* action : Chart()->ContextMenu()->actions()) actions << action->text();
         QCOMPARE(actions, (QStringList{"Salvar como PNG...", "Salvar como SVG..."}));
 
-        QTemporaryDir folder;
+        // A right-click on the chart opens its menu, not the window's.
         window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        QWidget* plot = Chart()->findChildren<QChartView*>().first();
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                          plot->mapTo(window_.get(), plot->rect().center()));
+        QVERIFY(Chart()->ContextMenu()->isVisible());
+        QVERIFY(!window_->PopupMenu()->isVisible());
+        Chart()->ContextMenu()->hide();
+
+        QTemporaryDir folder;
         QCOMPARE(Chart()->SaveImage(folder.filePath("c.png")), QString());
         const QImage image(folder.filePath("c.png"));
         QCOMPARE(image.size(), Chart()->size());
