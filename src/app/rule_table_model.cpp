@@ -85,10 +85,12 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    // Short, so that every column fits the tab: the place, the press it
+    // first appeared at, then how often created, promoted, demoted,
+    // discarded, agreeing and contradicting, and its counters now.
     static const char16_t* const kHeaders[kColumns] = {
-        u"Regra",     u"Onde",       u"Primeira execu\u00e7\u00e3o", u"Criada",
-        u"Promovida", u"Rebaixada",  u"Descartada",                  u"Acordos",
-        u"Contradi\u00e7\u00f5es",   u"ok", u"nok", u"ativ", u"exc"};
+        u"Regra",   u"Onde",    u"Desde",    u"Criada",  u"Promov.", u"Rebaix.", u"Descart.",
+        u"Acordos", u"Contrad.", u"ok",      u"nok",     u"ativ",    u"exc"};
     if (section < 0 || section >= kColumns) return {};
     return QString::fromUtf16(kHeaders[section]);
 }

@@ -70,7 +70,7 @@ RunChartView::RunChartView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(AddChart(countChart_, countPressAxis_, countAxis_, QStringLiteral("Regras")),
                       1);
     layout->addWidget(AddChart(shareChart_, sharePressAxis_, shareAxis_,
-                               QStringLiteral("% (\u00faltimas 50)")),
+                               QStringLiteral("% (50)")),
                       1);
     shareAxis_->setRange(0, 100);
 
