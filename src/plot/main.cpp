@@ -10,6 +10,17 @@
 #include "metrics/figures_csv.h"
 #include "plot/plot_options.h"
 
+namespace {
+
+// The platform's notes (no runtime folder, an offscreen window that cannot
+// be raised) are no concern of the one who asked for a picture.
+void KeepOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "zemri-plot: " << message.toStdString() << "\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace zemri::plot;
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,6 +45,7 @@ int main(int argc, char** argv) {
 
     // No display: the offscreen platform, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepOnlyFailures);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

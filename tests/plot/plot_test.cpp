@@ -45,6 +45,8 @@ TEST_F(PlotTest, DrawsTheFiguresAsPngAndSvgWithoutADisplay) {
     WriteBytes(Work("m.csv"), kFigures);
     Outcome outcome = Run({"m.csv", "run.png", "--title", "Regras \xC3\xA0 vista"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "the platform's notes are not shown";
+    EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(PngSize(ReadBytes(Work("run.png"))), (std::pair<unsigned, unsigned>{800, 450}));
 
     outcome = Run({"--size", "640x300", "m.csv", "run.png"});
