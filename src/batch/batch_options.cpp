@@ -19,7 +19,9 @@ const char* const kUsage =
     "                      embryonic,active,events,store\n"
     "  --report-file FILE  save the report to FILE\n"
     "  --no-report         no report after the replay\n"
-    "  --dump DIR          write every list and state.txt into DIR\n";
+    "  --dump DIR          write every list and state.txt into DIR\n"
+    "  --metrics FILE      write the per-press figures to FILE (CSV)\n"
+    "  --rules FILE        write the table of every rule seen to FILE (CSV)\n";
 
 namespace {
 
@@ -70,7 +72,8 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") return HelpWanted{};
 
         const bool takesValue = arg == "--set" || arg == "--trace-log" || arg == "--sections" ||
-                                arg == "--report-file" || arg == "--dump";
+                                arg == "--report-file" || arg == "--dump" ||
+                                arg == "--metrics" || arg == "--rules";
         const bool isFlag = arg == "--trace" || arg == "--no-report";
         if (!takesValue && !isFlag) return UsageError{"unknown option " + arg};
         if (takesValue && i + 1 == args.size()) return UsageError{arg + " needs a value"};
@@ -97,6 +100,10 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
             options.reportFile = value;
         } else if (arg == "--dump") {
             options.dumpDir = value;
+        } else if (arg == "--metrics") {
+            options.metricsFile = value;
+        } else if (arg == "--rules") {
+            options.rulesFile = value;
         } else if (arg == "--sections") {
             if (!ParseSections(value, options))
                 return UsageError{"--sections: not a subset of embryonic,active,events,store: " +

@@ -20,6 +20,8 @@ struct BatchOptions {
     std::optional<std::string> reportFile;
     bool noReport = false;
     std::optional<std::string> dumpDir;
+    std::optional<std::string> metricsFile;  // the per-press figures
+    std::optional<std::string> rulesFile;    // the rule table
 };
 
 struct UsageError {
