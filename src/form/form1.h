@@ -12,6 +12,8 @@
 //   rules/     the rule base: rule lists, reinforcement, actuation, aging
 //   learning/  the learning cycle: execute press, learning run, rule reader
 //   files/     reading and cutting event file lines
+//   events/    the observers of the run, attached here and told through one
+//              fan-out that the rule base and the learning cycle are given
 //   form/      click reactions, clear screens, the load and save commands, the
 //              trace log, the final report, start-up, popup commands, panels
 #include <string>
