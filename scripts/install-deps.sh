@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs from Debian whatever the build, the tests and the window still need.
 set -euo pipefail
+# qt6-charts-dev and qt6-svg-dev: the chart of a run, in the window and in zemri-plot.
 # qt6-translations-l10n: Qt's Portuguese texts for the standard dialogs; xdotool, x11-apps (xwd)
 # and netpbm: the screenshots of the real window under Xvfb (scripts/take-screenshots.sh).
-need=(g++ cmake make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-      fonts-dejavu-core qt6-translations-l10n xdotool x11-apps netpbm parallel)
+need=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest-dev libgmock-dev
+      libbenchmark-dev xvfb xauth fonts-dejavu-core qt6-translations-l10n xdotool x11-apps netpbm
+      parallel)
 [ "${ZEMRI_WITH_CLANG:-0}" = 1 ] && need+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${need[@]}"; do

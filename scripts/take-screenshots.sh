@@ -3,6 +3,7 @@
 #   window.png            the window at start, at its default size
 #   window-maximised.png  the window filling the screen
 #   window-replay.png     after replaying examples/operator-policy.csv (Log, Carregar arquivo Excel)
+#   window-evolution.png  the tab Evolução after replaying examples/operator-noise.csv
 # Usage: scripts/take-screenshots.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build docs)
 # Needs xvfb-run, xdotool, xwd and netpbm (scripts/install-deps.sh installs them).
 set -euo pipefail
@@ -38,15 +39,28 @@ sleep 1
 
 # Popup menu on the empty part of the tab bar, "Log" by its accelerator, then the
 # load button near the top of the event sequence box.
-xdotool mousemove --window "$win" 760 10 click 3
-sleep 0.5
-xdotool key l
-sleep 0.5
-xdotool mousemove --window "$win" 100 168 click 1
-dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 5 "$here/examples/operator-policy.csv"
-xdotool key Return
-# The replay runs the learner several times; the report panel shows at its end.
-sleep 8
+replay() {  # replay EVENTFILE
+  xdotool mousemove --window "$win" 760 10 click 3
+  sleep 0.5
+  xdotool key l
+  sleep 0.5
+  xdotool mousemove --window "$win" 100 168 click 1
+  dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 5 "$1"
+  xdotool key Return
+  # The replay runs the learner several times; the report panel shows at its end.
+  sleep 8
+}
+replay "$here/examples/operator-policy.csv"
 shot "$win" "$out/window-replay.png"
+
+# The report panel's "Ok", the noisy run replayed (the load starts afresh), and
+# the tab Evolução, the sixth in the tab bar.
+xdotool mousemove --window "$win" 365 608 click 1
+sleep 0.5
+replay "$here/examples/operator-noise.csv"
+xdotool mousemove --window "$win" 365 608 click 1
+sleep 0.5
+xdotool mousemove --window "$win" 633 12 click 1
+shot "$win" "$out/window-evolution.png"

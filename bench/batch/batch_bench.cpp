@@ -1,7 +1,8 @@
 // zemri-batch replaying an event file of 100,000 sensor clicks and 1,000
 // execute presses (Y = "20"), and files of a quarter and a half of that
 // length: the time per event must not grow with the length of the file or of
-// the event sequence. The learner programs are stand-ins beside a copy of
+// the event sequence, with the per-press figures and the rule table written
+// (--metrics, --rules) as without them. The learner programs are stand-ins beside a copy of
 // zemri-batch: the rule generator prints three rules, so rules are learned,
 // promoted and drive the actuator during the replay.
 #include <fcntl.h>
@@ -56,13 +57,20 @@ void WriteScript(const fs::path& file, const std::string& body) {
 
 // Runs the program in folder with standard output to report.txt; the wall
 // time in seconds, or a negative number when it failed.
-double RunTimed(const fs::path& program, const fs::path& folder, const std::string& eventFile) {
+double RunTimed(const fs::path& program, const fs::path& folder, const std::string& eventFile,
+                bool metrics) {
     const std::string out = (folder / "report.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string name = program.string(), dump = "--dump", dumpDir = "dump", file = eventFile;
-    char* argv[] = {name.data(), dump.data(), dumpDir.data(), file.data(), nullptr};
+    std::string metricsOption = "--metrics", metricsFile = "metrics.csv";
+    std::string rulesOption = "--rules", rulesFile = "rules.csv";
+    char* plain[] = {name.data(), dump.data(), dumpDir.data(), file.data(), nullptr};
+    char* withMetrics[] = {name.data(),          dump.data(),        dumpDir.data(),
+                           metricsOption.data(), metricsFile.data(), rulesOption.data(),
+                           rulesFile.data(),     file.data(),        nullptr};
+    char** argv = metrics ? withMetrics : plain;
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
@@ -96,18 +104,20 @@ int main() {
     WriteScript(bin / "c4.5rules", "cat \"$(dirname \"$0\")/rules.txt\"\n");
 
     std::printf("zemri-batch replay, Y = \"20\", an execute press after every 100 sensor clicks\n");
-    std::printf("%10s %8s %10s %12s %8s %8s\n", "clicks", "presses", "seconds", "us/event",
-                "active", "created");
+    std::printf("%10s %8s %8s %10s %12s %8s %8s %8s\n", "clicks", "presses", "metrics", "seconds",
+                "us/event", "active", "created", "rows");
     const int sizes[] = {25000, 50000, 100000};
-    std::vector<double> perEvent;
-    for (const int clicks : sizes) {
+    std::vector<double> perEvent[2];
+    std::vector<std::pair<int, bool>> runs;  // each file without, then with metrics
+    for (const int clicks : sizes) runs.insert(runs.end(), {{clicks, false}, {clicks, true}});
+    for (const auto& [clicks, metrics] : runs) {
         const fs::path work = root / ("run-" + std::to_string(clicks));
         fs::create_directories(work);
         WriteEventFile(work / "events.csv", clicks);
         const int events = clicks + clicks / 100;
         double best = 1e30;
         for (int round = 0; round < 3; ++round) {
-            const double seconds = RunTimed(bin / "zemri-batch", work, "events.csv");
+            const double seconds = RunTimed(bin / "zemri-batch", work, "events.csv", metrics);
             if (seconds < 0) {
                 std::fprintf(stderr, "zemri-batch failed on %d clicks\n", clicks);
                 return 1;
@@ -123,15 +133,32 @@ int main() {
                                                           state.find('\r', at) - at - key.size() - 1);
         };
         const long activeRules = std::count(active.begin(), active.end(), '\n');
-        perEvent.push_back(best / events * 1e6);
-        std::printf("%10d %8d %10.3f %12.2f %8ld %8s\n", clicks, clicks / 100, best,
-                    perEvent.back(), activeRules, line("ActiveCreated").c_str());
+        long rows = 0;
+        if (metrics) {
+            const std::string figures = ReadFile(work / "metrics.csv");
+            rows = std::count(figures.begin(), figures.end(), '\n') - 1;
+            if (rows != clicks / 100) {
+                std::fprintf(stderr, "%ld rows of figures for %d presses\n", rows, clicks / 100);
+                return 1;
+            }
+        }
+        perEvent[metrics].push_back(best / events * 1e6);
+        std::printf("%10d %8d %8s %10.3f %12.2f %8ld %8s %8ld\n", clicks, clicks / 100,
+                    metrics ? "on" : "off", best, perEvent[metrics].back(), activeRules,
+                    line("ActiveCreated").c_str(), rows);
     }
-    const double growth = perEvent.back() / perEvent.front();
-    std::printf("time per event, longest file / shortest file: %.2f\n", growth);
+    bool flat = true;
+    for (const bool metrics : {false, true}) {
+        const double growth = perEvent[metrics].back() / perEvent[metrics].front();
+        std::printf("metrics %s: time per event, longest file / shortest file: %.2f\n",
+                    metrics ? "on" : "off", growth);
+        flat = flat && growth <= 1.5;
+    }
+    std::printf("longest file: time per event with metrics / without: %.2f\n",
+                perEvent[1].back() / perEvent[0].back());
     std::error_code ignored;
     fs::remove_all(root, ignored);
-    if (growth > 1.5) {
+    if (!flat) {
         std::fprintf(stderr, "time per event grows with the length of the file\n");
         return 1;
     }

@@ -51,6 +51,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QMainWindow(parent), for
     BuildLogTab(tabs[2], form_.Memo1, "Memo1");
     BuildFilesTab(tabs[3]);
     BuildDiscardedTab(tabs[4]);
+    pages_->addTab(BuildEvolutionTab(), ToQString(captions::kTab6));
     pages_->setCurrentIndex(0);
     BuildPopupMenu();
     BuildShortcuts();
@@ -61,6 +62,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QMainWindow(parent), for
     statusBar()->setSizeGripEnabled(false);
 
     RefreshFromForm();
+}
+
+MainWindow::~MainWindow() {
+    form_.RemoveRunObserver(rules_);
+    form_.RemoveRunObserver(figures_);
 }
 
 void MainWindow::BuildPopupMenu() {
@@ -201,6 +207,7 @@ void MainWindow::RefreshFromForm() {
     status_->setText(ToQString(form_.StatusBar1));
     listBox1_->Refresh();
     for (TextListView* view : views_) view->Refresh();
+    RefreshEvolution();
 }
 
 }  // namespace zemri::app

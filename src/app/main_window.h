@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "metrics/press_figures.h"
+#include "metrics/rule_table.h"
 
 class QLabel;
 class QMenu;
@@ -18,6 +20,7 @@ namespace zemri::app {
 
 class ActuatorBox;
 class EventListView;
+class EvolutionTab;
 class FilePanel;
 class FirstTab;
 class FirstTabPage;
@@ -34,6 +37,7 @@ public:
     static constexpr QSize kDefaultSize{955, 703};
 
     explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // One operator action. While one runs (the window repaints during a long
     // one), further actions are dropped: actions run one at a time, each to
@@ -55,6 +59,8 @@ public:
     // The view of the list with this component name ("Memo1" to "Memo11").
     TextListView* View(const QString& componentName) const;
     QMenu* PopupMenu() const { return popupMenu_; }
+    EvolutionTab* Evolution() const { return evolution_; }
+    const metrics::PressFigures& Figures() const { return figures_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +71,10 @@ private:
     void BuildLogTab(QWidget* tab, TextList& list, const char* name);
     void BuildFilesTab(QWidget* tab);
     void BuildDiscardedTab(QWidget* tab);
+    QWidget* BuildEvolutionTab();
+    void RefreshEvolution();
+    // Shows the rule's line selected in its list on the first tab.
+    void ShowRuleLine(const metrics::RuleRow& rule);
     void BuildPopupMenu();
     TextListView* AddView(TextList& list, const char* name, const QColor& background,
                           QWidget* parent);
@@ -74,6 +84,9 @@ private:
 
     TForm1& form_;
     bool busy_ = false;
+    // The run as the tab "Evolução" shows it, told by the form.
+    metrics::PressFigures figures_;
+    metrics::RuleTable rules_;
 
     PageControl* pages_ = nullptr;
     FirstTab* firstTab_ = nullptr;
@@ -86,6 +99,7 @@ private:
     FilePanel* files_ = nullptr;
     ReportPanel* report_ = nullptr;
     QLabel* status_ = nullptr;
+    EvolutionTab* evolution_ = nullptr;
 };
 
 }  // namespace zemri::app

@@ -24,6 +24,8 @@ const char* const kUsage =
     "  --report-file FILE  save the report to FILE\n"
     "  --no-report         no report after the replay\n"
     "  --dump DIR          write every list and state.txt into DIR\n"
+    "  --metrics FILE      write the per-press figures to FILE (CSV)\n"
+    "  --rules FILE        write the table of every rule seen to FILE (CSV)\n"
     "  --program-timeout SECONDS\n"
     "                      end a learner program still running after SECONDS\n"
     "                      (a number above 0; 600 unless given)\n";
@@ -90,7 +92,8 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
 
         const bool takesValue = arg == "--set" || arg == "--trace-log" || arg == "--sections" ||
                                 arg == "--report-file" || arg == "--dump" ||
-                                arg == "--program-timeout";
+                                arg == "--program-timeout" || arg == "--metrics" ||
+                                arg == "--rules";
         const bool isFlag = arg == "--trace" || arg == "--no-report";
         if (!takesValue && !isFlag) return UsageError{"unknown option " + arg};
         if (takesValue && i + 1 == args.size()) return UsageError{arg + " needs a value"};
@@ -121,6 +124,10 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
             options.programTimeout = ParseSeconds(value);
             if (!options.programTimeout)
                 return UsageError{"--program-timeout: not a number of seconds above 0: " + value};
+        } else if (arg == "--metrics") {
+            options.metricsFile = value;
+        } else if (arg == "--rules") {
+            options.rulesFile = value;
         } else if (arg == "--sections") {
             if (!ParseSections(value, options))
                 return UsageError{"--sections: not a subset of embryonic,active,events,store: " +

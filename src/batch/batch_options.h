@@ -22,6 +22,8 @@ struct BatchOptions {
     std::optional<std::string> dumpDir;
     // Seconds an outside program may run; the window's default otherwise.
     std::optional<double> programTimeout;
+    std::optional<std::string> metricsFile;  // the per-press figures
+    std::optional<std::string> rulesFile;    // the rule table
 };
 
 struct UsageError {

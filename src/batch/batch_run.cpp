@@ -2,7 +2,12 @@
 
 #include "batch/batch_host.h"
 #include "batch/state_dump.h"
+#include "form/current_rule_lines.h"
 #include "form/form1.h"
+#include "metrics/figures_csv.h"
+#include "metrics/press_figures.h"
+#include "metrics/rule_table.h"
+#include "metrics/rule_table_csv.h"
 #include "settings/setting_table.h"
 #include "text/cp1252.h"
 
@@ -34,6 +39,10 @@ int RunBatch(const BatchOptions& options, const std::string& programFolder, std:
     TForm1 form(host, programFolder);
     if (launcher) form.SetProgramLauncher(*launcher);
     ApplyOptions(options, form);
+    metrics::PressFigures figures;
+    metrics::RuleTable rules;
+    form.AddRunObserver(figures);
+    form.AddRunObserver(rules);
 
     form.Log1Click();
     form.RunOperatorAction([&] { form.Button4Click(); });
@@ -45,6 +54,12 @@ int RunBatch(const BatchOptions& options, const std::string& programFolder, std:
     if (!printed) errors << "Zemri+: Cannot write the standard output.\n" << std::flush;
 
     if (options.dumpDir) form.RunOperatorAction([&] { WriteStateDump(form, *options.dumpDir); });
+    if (options.metricsFile)
+        form.RunOperatorAction([&] { metrics::SaveFigures(figures.Rows(), *options.metricsFile); });
+    if (options.rulesFile) {
+        rules.TakeLists(CurrentRuleLines(form));
+        form.RunOperatorAction([&] { metrics::SaveRuleTable(rules, *options.rulesFile); });
+    }
     return host.Failed() || !printed ? 1 : 0;
 }
 

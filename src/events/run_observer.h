@@ -2,7 +2,8 @@
 // What happens in a run, told to whoever watches it as it happens: the
 // per-press figures and the rule table listen here. Depends on nothing, so
 // every layer of the core may tell it. Every call comes after the change it
-// tells of; a watcher reads what it is given and changes nothing.
+// tells of, except RuleCounted (see there); a watcher reads what it is given
+// and changes nothing.
 //
 // A rule is named by its body: the rule line without its marker and its
 // counters, for example "Sensor_1=A, A_" for "*Sensor_1=A, A_, ok 0, nok 0".
@@ -37,9 +38,12 @@ public:
     virtual void RunReset() {}
     // The actuator's selection changed, by a rule or by the operator.
     virtual void ActuatorChanged(ActuatorSetter) {}
-    // A reinforcement pass counted a rule as agreeing or contradicting the
-    // snapshot or the actuator value (ok/nok, ativ/exc), whether or not its
-    // counter could still move.
+    // A reinforcement pass (mode 0) counted a rule as agreeing or
+    // contradicting the snapshot or the actuator value (ok/nok, ativ/exc),
+    // whether or not its counter could still move. Told as soon as the pass
+    // has judged the rule, before its line changes: a promotion, demotion or
+    // discard that the count causes is told next, with the rule still counted
+    // in the list it was judged in.
     virtual void RuleCounted(std::string_view /*body*/, RuleListKind, bool /*agreed*/) {}
     // The rule reader added a new embryonic rule.
     virtual void RuleCreated(std::string_view /*body*/) {}
@@ -52,5 +56,12 @@ public:
     // An execute operation (a press or a replayed "Ex") ended without failure.
     virtual void PressDone(const PressSummary&) {}
 };
+
+// An observer that is told everything and does nothing with it, for a
+// subsystem that nobody watches.
+inline RunObserver& NoRunObserver() {
+    static RunObserver none;
+    return none;
+}
 
 }  // namespace zemri

@@ -17,6 +17,8 @@ inline constexpr const char* kTab3 = "Log - c4.5 Rules";
 inline constexpr const char* kTab4 = "Arquivos  (File Stem)";
 // Descartados
 inline constexpr const char* kTab5 = "Descartados";
+// Evolução
+inline constexpr const char* kTab6 = "Evolu\xE7\xE3o";
 // Seqüência de Eventos
 inline constexpr const char* kBoxEventSequence = "Seq\xFC\xEAncia de Eventos";
 // Eventos

@@ -3,8 +3,9 @@
 
 namespace zemri {
 
-void TForm1::SelectValue(int g, int v) {
+void TForm1::SelectValue(int g, int v, ActuatorSetter by) {
     if (!plant.Select(g, v)) return;
+    if (g == Plant::kActuator) observers_.ActuatorChanged(by);
     RadioButtonClick(plant.Group(g).values[static_cast<size_t>(v)].button);
 }
 
@@ -35,7 +36,7 @@ void TForm1::RadioButtonClick(int button) {
 void TForm1::RuleProcess() {
     rules.RuleProcess([this](int value) {
         ShowActuatorPicture(value);
-        SelectValue(Plant::kActuator, value);
+        SelectValue(Plant::kActuator, value, ActuatorSetter::Rule);
     });
 }
 
@@ -56,6 +57,7 @@ void TForm1::ZeraTelas() {
     Memo11.Clear();
     EventsUnsaved = false;  // nothing left to save
     SetStatusEvents(0);
+    observers_.RunReset();
 }
 
 }  // namespace zemri

@@ -8,7 +8,8 @@
 namespace zemri {
 
 TForm1::TForm1(FormHost& host, std::string programDir)
-    : learning(plant, rules, settings, std::move(programDir), [this] { host_.ProcessMessages(); }),
+    : learning(plant, events, rules, settings, std::move(programDir),
+               [this] { host_.ProcessMessages(); }, observers_),
       host_(host) {
     // The first event is the actuator value selected at start, appended
     // directly, not through the recording operation.

@@ -12,11 +12,15 @@
 //   rules/     the rule base: rule lists, reinforcement, actuation, aging
 //   learning/  the learning cycle: execute press, learning run, rule reader
 //   files/     reading and cutting event file lines
+//   events/    the observers of the run, attached here and told through one
+//              fan-out that the rule base and the learning cycle are given
 //   form/      click reactions, clear screens, the load and save commands, the
 //              trace log, the final report, start-up, popup commands, panels
 #include <string>
 #include <utility>
 
+#include "events/run_observer.h"
+#include "events/run_observer_fan_out.h"
 #include "form/form_host.h"
 #include "learning/learning_cycle.h"
 #include "learning/program_launcher.h"
@@ -32,6 +36,10 @@ namespace zemri {
 class EventFileReader;
 
 class TForm1 {
+    // Every observer attached to the run; the subsystems tell this one. It is
+    // built before them.
+    RunObserverFanOut observers_;
+
 public:
     static constexpr const char* kTitle = "Zemri+";
     static constexpr const char* kCaption = "Plorvenda - Zemri+   v3.7";
@@ -48,7 +56,7 @@ public:
     Settings settings;
     EventSequence events;
     TextList Memo10;  // trace list: trace lines, the report and the event file while written
-    RuleBase rules{plant, settings, Memo10};
+    RuleBase rules{plant, settings, Memo10, observers_};
     LearningCycle learning;
 
     // ---- components -------------------------------------------------------
@@ -114,6 +122,12 @@ public:
     void SetProgramLauncher(ProgramLauncher& launcher) { learning.SetProgramLauncher(launcher); }
     FormHost& Host() { return host_; }
 
+    // Whoever watches the run (the figures, the rule table, the window's
+    // chart) is told its events as they happen, in the order of attaching.
+    // An observer stays attached until removed and must outlive that.
+    void AddRunObserver(RunObserver& observer) { observers_.Add(observer); }
+    void RemoveRunObserver(RunObserver& observer) { observers_.Remove(observer); }
+
     // Runs one operator action to its end. A platform failure stops it and is
     // shown in the message box titled "Zemri+"; what was done before stays.
     // Returns false when the action failed.
@@ -131,8 +145,9 @@ public:
 
     // ---- click reactions and event recording (form/) -------------------------
     // Selects value v of group g and runs its click reaction, only when the
-    // selection changes. An operator click is exactly this.
-    void SelectValue(int g, int v);
+    // selection changes. An operator click is exactly this; the automatic
+    // actuation pass selects an actuator value with the setter Rule.
+    void SelectValue(int g, int v, ActuatorSetter by = ActuatorSetter::Operator);
     const Text& SelectedValue(int g) const { return plant.SelectedValue(g); }
     // The click reaction of radio button n (1 to 24).
     void RadioButtonClick(int button);

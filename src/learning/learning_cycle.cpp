@@ -44,6 +44,13 @@ Text ShownCaptions(const ValueGroup& group) {
     return joined;
 }
 
+// How a press ends that a reinforcement pass covered with result code 1 or 2.
+PressOutcome Covered(RuleBase::RuleKind pass, int result) {
+    if (pass == RuleBase::RuleKind::Active)
+        return result == 1 ? PressOutcome::ActiveAgree : PressOutcome::ActiveContradict;
+    return result == 1 ? PressOutcome::EmbryonicAgree : PressOutcome::EmbryonicContradict;
+}
+
 }  // namespace
 
 void LearningCycle::exec(int) {
@@ -61,14 +68,16 @@ void LearningCycle::exec(int) {
         snapshot += plant_.SelectedValue(g) + ", ";
     snapshot += plant_.SelectedValue(Plant::kActuator);
 
-    if (rules_.RuleOkorNot(0) != 0) return;
-    if (rules_.RuleOkorNotEmb(0) != 0) return;
+    const int active = rules_.RuleOkorNot(0);
+    if (active != 0) return TellPressDone(Covered(RuleBase::RuleKind::Active, active));
+    const int embryonic = rules_.RuleOkorNotEmb(0);
+    if (embryonic != 0) return TellPressDone(Covered(RuleBase::RuleKind::Embryonic, embryonic));
 
     eventStore.Add(snapshot);
     rules_.Trace(snapshot + ";;");
     eventStore.SaveToFileInPlace(kDataFile);
 
-    if (eventStore.Count() < TextToInt(settings_.Edit1)) return;
+    if (eventStore.Count() < TextToInt(settings_.Edit1)) return TellPressDone(PressOutcome::Stored);
 
     learnerLog.Clear();
     RunDosInMemo(kLearner, learnerLog);
@@ -78,6 +87,18 @@ void LearningCycle::exec(int) {
     if (eventStore.Count() > 0 && TextToInt(settings_.Edit1) != 0) eventStore.Clear();
     rules_.W_Handler();
     rules_.J_Handler();
+    TellPressDone(PressOutcome::Stored, true);
+}
+
+void LearningCycle::TellPressDone(PressOutcome outcome, bool learningRun) {
+    PressSummary press;
+    press.outcome = outcome;
+    press.actuator = plant_.SelectedValue(Plant::kActuator);
+    press.learningRun = learningRun;
+    press.events = events_.entries.Count();
+    press.embryonic = rules_.embryonic.Count();
+    press.active = rules_.active.Count();
+    observer_.PressDone(press);
 }
 
 void LearningCycle::RunDosInMemo(const Text& commandLine, TextList& view) {

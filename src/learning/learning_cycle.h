@@ -3,12 +3,15 @@
 // rules that cover it are reinforced, and a snapshot that no rule covers goes
 // to the event store and the learner's data file. Each full batch starts a
 // learning run: the learner and its rule generator run as outside programs,
-// and the rule reader turns every rule they print into an embryonic rule.
+// and the rule reader turns every rule they print into an embryonic rule. It
+// tells an observer of the run each rule it creates and the end of each press.
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "events/run_observer.h"
 #include "learning/program_launcher.h"
+#include "plant/event_sequence.h"
 #include "plant/plant.h"
 #include "rules/rule_base.h"
 #include "settings/settings.h"
@@ -21,14 +24,17 @@ class LearningCycle {
 public:
     // programDir is the folder where the learner programs are looked for
     // first; beforeProgram runs before each outside program starts (the
-    // window repaints there).
-    LearningCycle(const Plant& plant, RuleBase& rules, const Settings& settings,
-                  std::string programDir, std::function<void()> beforeProgram)
+    // window repaints there). A press reports the length of events.
+    LearningCycle(const Plant& plant, const EventSequence& events, RuleBase& rules,
+                  const Settings& settings, std::string programDir,
+                  std::function<void()> beforeProgram, RunObserver& observer = NoRunObserver())
         : plant_(plant),
+          events_(events),
           rules_(rules),
           settings_(settings),
           programDir_(std::move(programDir)),
-          beforeProgram_(std::move(beforeProgram)) {}
+          beforeProgram_(std::move(beforeProgram)),
+          observer_(observer) {}
     LearningCycle(const LearningCycle&) = delete;
     LearningCycle& operator=(const LearningCycle&) = delete;
 
@@ -62,13 +68,18 @@ public:
     void Rule();
 
 private:
+    // Tells the end of an execute operation that did not fail.
+    void TellPressDone(PressOutcome outcome, bool learningRun = false);
+
     const Plant& plant_;
+    const EventSequence& events_;
     RuleBase& rules_;
     const Settings& settings_;
     std::string programDir_;
     std::function<void()> beforeProgram_;
     std::function<bool(const Text& program, double elapsed)> waiting_;
     ProgramLauncher* launcher_ = &SystemProgramLauncher();
+    RunObserver& observer_;
 };
 
 }  // namespace zemri

@@ -66,6 +66,7 @@ void LearningCycle::Rule() {
         }
         if (!found && rules_.RuleOkorNot(2) != 1) {
             rules_.AddNewEmbryonicRule(body);
+            observer_.RuleCreated(body);
         }
     };
 

@@ -24,6 +24,7 @@ void RuleBase::W_Handler() {
             ++embryonicDiscarded;
             discardedEmbryonic.Add("Ok menor que W < " + settings_.Edit7 + " < " + ruleText +
                                    ", ok " + IntToText(ok) + ", nok " + IntToText(nok));
+            observer_.RuleDiscarded(BodyOf(ruleText), RuleListKind::Embryonic);
         } else {
             const Text aged = ruleText + ", ok " + IntToText(ok - 1LL) + ", nok " + IntToText(nok);
             embryonic.Replace(i, aged);

@@ -31,6 +31,7 @@ int RuleBase::RuleOkorNot(int mode) {
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
+        observer_.RuleCounted(BodyOf(ruleText), RuleListKind::Active, verdict == 1);
         if (verdict == 1) {
             if (ativ + 1LL > TextToInt(settings_.Edit4)) continue;  // at the ceiling T
             const Text updated = ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " +
@@ -63,6 +64,7 @@ int RuleBase::RuleOkorNotEmb(int mode) {
         if (verdict == 0) continue;
         result = verdict;
         if (mode != 0) continue;
+        observer_.RuleCounted(BodyOf(ruleText), RuleListKind::Embryonic, verdict == 1);
         if (verdict == 1) {
             if (ok + 1LL <= TextToInt(settings_.Edit2)) {
                 const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
@@ -83,6 +85,7 @@ int RuleBase::RuleOkorNotEmb(int mode) {
             ++embryonicDiscarded;
             discardedEmbryonic.Add("Nok. maior que > " + settings_.Edit3 + " > " + ruleText +
                                    ", ok " + IntToText(ok) + ", nok " + IntToText(nok + 1LL));
+            observer_.RuleDiscarded(BodyOf(ruleText), RuleListKind::Embryonic);
         }
     }
     return result;

@@ -4,10 +4,12 @@
 // reading a rule line, reinforcement, promotion and demotion, automatic
 // actuation and aging. It judges rules against a plant and reads its limits
 // from the settings at the moment of use; with the trace switch on, its moves
-// are written to a trace list.
+// are written to a trace list. It tells an observer of the run each rule it
+// counts, promotes, demotes or discards.
 #include <functional>
 #include <utility>
 
+#include "events/run_observer.h"
 #include "plant/plant.h"
 #include "settings/settings.h"
 #include "text/text.h"
@@ -19,8 +21,9 @@ class RuleBase {
 public:
     enum class RuleKind { Embryonic, Active };
 
-    RuleBase(const Plant& plant, const Settings& settings, TextList& traceList)
-        : plant_(plant), settings_(settings), traceList_(traceList) {}
+    RuleBase(const Plant& plant, const Settings& settings, TextList& traceList,
+             RunObserver& observer = NoRunObserver())
+        : plant_(plant), settings_(settings), traceList_(traceList), observer_(observer) {}
     RuleBase(const RuleBase&) = delete;
     RuleBase& operator=(const RuleBase&) = delete;
 
@@ -94,6 +97,7 @@ private:
     const Plant& plant_;
     const Settings& settings_;
     TextList& traceList_;
+    RunObserver& observer_;
 };
 
 }  // namespace zemri

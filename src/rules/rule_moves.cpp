@@ -15,6 +15,7 @@ void RuleBase::DemoteActiveRule(int position, const Text& ruleText, const Text& 
     AddNewEmbryonicRule(BodyOf(ruleText));
     ++activeDiscarded;
     discardedActive.Add(record);
+    observer_.RuleDemoted(BodyOf(ruleText));
 }
 
 void RuleBase::PromoteEmbryonicRule(int position, const Text& ruleText) {
@@ -23,6 +24,7 @@ void RuleBase::PromoteEmbryonicRule(int position, const Text& ruleText) {
     ++activeCreated;
     active.Add(" " + body + ", ativ 0, exc 0");
     Trace(";;*" + body + ", ativ 0, exc 0");
+    observer_.RulePromoted(body);
 }
 
 }  // namespace zemri

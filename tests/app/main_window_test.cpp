@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(window_->windowTitle(), QString("Plorvenda - Zemri+   v3.7"));
         QCOMPARE(window_->size(), QSize(955, 703));
         const QStringList tabs{"Eventos e regras", "Log - Algoritmo c4.5", "Log - c4.5 Rules",
-                               "Arquivos  (File Stem)", "Descartados"};
+                               "Arquivos  (File Stem)", "Descartados", u"Evolu\u00e7\u00e3o"_qs};
         QCOMPARE(window_->Pages()->count(), tabs.size());
         for (int k = 0; k < tabs.size(); ++k) QCOMPARE(window_->Pages()->tabText(k), tabs[k]);
         QCOMPARE(window_->Pages()->currentIndex(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "batch_fixture.h"
+#include "support/rule_output.h"
 
 namespace zemri::testing {
 namespace {
@@ -36,6 +37,8 @@ TEST_F(BatchTest, UsageErrorsExitWithStatus2AndTouchNothing) {
         {"--set twice the same letter", {"--set", "Y=1", "--set", "Y=2", "run.csv"}},
         {"--trace twice", {"--trace", "--trace", "run.csv"}},
         {"--dump twice", {"--dump", "a", "--dump", "b", "run.csv"}},
+        {"--metrics twice", {"--metrics", "a", "--metrics", "b", "run.csv"}},
+        {"--rules without value", {"run.csv", "--rules"}},
         {"--sections unknown", {"--sections", "embryonic,rules", "run.csv"}},
         {"--sections with a blank", {"--sections", "embryonic, active", "run.csv"}},
         {"two event files", {"run.csv", "other.csv"}},
@@ -118,6 +121,12 @@ TEST_F(BatchTest, FileFailuresGiveTheirMessages) {
         {"report file in no folder",
          {"--report-file", "none/run.fim", "run.csv"},
          "Zemri+: Cannot create file none/run.fim.\n"},
+        {"figures in no folder",
+         {"--metrics", "none/m.csv", "run.csv"},
+         "Zemri+: Cannot create file none/m.csv.\n"},
+        {"rule table in no folder",
+         {"--rules", "none/r.csv", "run.csv"},
+         "Zemri+: Cannot create file none/r.csv.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +134,45 @@ TEST_F(BatchTest, FileFailuresGiveTheirMessages) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.err, c.message);
     }
+}
+
+TEST_F(BatchTest, FiguresAndRuleTableAfterTheCommand) {
+    InstallWithStubLearner(RuleOutput({{{"Sensor_1 = A"}, "C_"}}));
+    WriteBytes(Work("run.csv"), kRun + CrLf({"Sensor_1;B", "Sensor_1;A", "Atuador;A_",
+                                             "Atuador;Ex"}));
+    const Outcome outcome =
+        Run({"--set", "Y=1", "--no-report", "--metrics", "m.csv", "--rules", "r.csv", "run.csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(ReadBytes(Work("m.csv")),
+              "press,event,outcome,actuator,set_by,embryonic,active,learning_run,coverage,"
+              "agreement,hands_off,coverage_50,agreement_50,hands_off_50\n"
+              "1,3,stored,C_,operator,1,0,1,0.0000,,0.0000,0.0000,,0.0000\n"
+              "2,8,embryonic-contradict,A_,operator,1,0,0,0.5000,0.0000,0.0000,0.5000,0.0000,"
+              "0.0000\n");
+    EXPECT_EQ(ReadBytes(Work("r.csv")),
+              "rule,place,first_press,created,promoted,demoted,discarded,agreements,"
+              "contradictions,ok,nok,ativ,exc\n"
+              "\"Sensor_1=A, C_\",embryonic,1,1,0,0,0,0,1,0,1,,\n");
+}
+
+// The second press is explained by the rule learned at the first and fails
+// on reading Z: it writes no row, the first press's row is still written.
+TEST_F(BatchTest, FiguresAreWrittenAlsoWhenTheCommandFailed) {
+    InstallWithStubLearner(RuleOutput({{{"Sensor_1 = A"}, "C_"}}));
+    WriteBytes(Work("run.csv"), CrLf({"Sensor_1;A", "Atuador;C_", "Atuador;Ex", "Atuador;Ex"}));
+    const Outcome outcome = Run({"--set", "Y=1", "--set", "Z=x", "--metrics", "m.csv", "--rules",
+                                 "r.csv", "run.csv"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "Zemri+: 'x' is not a valid integer value.\n");
+    EXPECT_EQ(ReadBytes(Work("m.csv")),
+              "press,event,outcome,actuator,set_by,embryonic,active,learning_run,coverage,"
+              "agreement,hands_off,coverage_50,agreement_50,hands_off_50\n"
+              "1,3,stored,C_,operator,1,0,1,0.0000,,0.0000,0.0000,,0.0000\n");
+    // The failed press had judged the rule before its limit failed to read.
+    EXPECT_EQ(ReadBytes(Work("r.csv")),
+              "rule,place,first_press,created,promoted,demoted,discarded,agreements,"
+              "contradictions,ok,nok,ativ,exc\n"
+              "\"Sensor_1=A, C_\",embryonic,1,1,0,0,0,1,0,0,0,,\n");
 }
 
 TEST_F(BatchTest, SetFillsTheFieldsAsTyped) {

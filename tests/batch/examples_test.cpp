@@ -4,6 +4,8 @@
 // programs are built.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "batch_fixture.h"
 
 namespace zemri::testing {
@@ -36,6 +38,26 @@ TEST_F(ExamplesTest, ClearPolicyEndsWithItsRulesDrivingTheActuator) {
         EXPECT_NE(active.find(rule), std::string::npos) << rule << "\n" << active;
     EXPECT_EQ(State("ActiveDiscarded"), "0");
     EXPECT_EQ(ReadBytes(Work("d/Memo3.txt")), "") << "every snapshot of the hands-off part covered";
+}
+
+// The hands-off part: for the last 80 presses the rules set the actuator at
+// every Sensor_1 click and each press confirms them, so over the last 50
+// presses every one is hands off.
+TEST_F(ExamplesTest, ClearPolicyFiguresEndHandsOff) {
+    const Outcome outcome =
+        Run({"--metrics", "m.csv", std::string(ZEMRI_EXAMPLES_DIR) + "/operator-policy.csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::istringstream rows(ReadBytes(Work("m.csv")));
+    std::string line;
+    std::getline(rows, line);
+    int press = 0;
+    while (std::getline(rows, line)) {
+        ++press;
+        if (press <= 160) continue;
+        const std::string handsOff50 = line.substr(line.rfind(',') + 1);
+        EXPECT_EQ(handsOff50, "1.0000") << line;
+    }
+    EXPECT_EQ(press, 240);
 }
 
 TEST_F(ExamplesTest, NoisyRunDemotesContradictedRules) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "learning/learning_cycle.h"
+#include "plant/event_sequence.h"
 #include "plant/plant.h"
 #include "rules/rule_base.h"
 #include "settings/settings.h"
@@ -22,7 +23,9 @@ protected:
     TextList trace;
     RuleBase ruleBase{plant, settings, trace};
     int programsStarted = 0;
-    LearningCycle learning{plant, ruleBase, settings, std::string(), [this] { ++programsStarted; }};
+    EventSequence events;
+    LearningCycle learning{plant, events, ruleBase, settings, std::string(),
+                           [this] { ++programsStarted; }};
 
     // Selects without running any reaction, to set up a plant situation.
     void Set(const std::string& group, const std::string& value) {

@@ -1,7 +1,6 @@
 // zemri-sweep with the real zemri-batch and the learner programs beside it,
-// on the example files and on files of zemri-simulate. These need the
-// per-press figures of zemri-batch (--metrics); they are DISABLED_ until the
-// batch tool writes them.
+// on the example files and on files of zemri-simulate; the rows come from the
+// per-press figures that zemri-batch writes (--metrics).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SweepLearningTest, DISABLED_LearnedPolicyOfTheExampleIsRecoveredInFull) {
+TEST_F(SweepLearningTest, LearnedPolicyOfTheExampleIsRecoveredInFull) {
     const std::string examples = ZEMRI_EXAMPLES_DIR;
     const Outcome outcome =
         Sweep({"--policy", examples + "/operator-policy.txt", "--grid", "Z=5", "--out", "t.csv",
@@ -51,7 +50,7 @@ TEST_F(SweepLearningTest, DISABLED_LearnedPolicyOfTheExampleIsRecoveredInFull) {
     EXPECT_EQ(Field(table, 2, "active_discarded"), "6");
 }
 
-TEST_F(SweepLearningTest, DISABLED_SimulatedRunsUnderAGridLearnAndKeepEveryRow) {
+TEST_F(SweepLearningTest, SimulatedRunsUnderAGridLearnAndKeepEveryRow) {
     const std::string policy = std::string(ZEMRI_EXAMPLES_DIR) + "/operator-policy.txt";
     for (const char* seed : {"1", "2"}) {
         const Outcome simulated =

@@ -1,0 +1,63 @@
+#include "app/evolution_tab.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/rule_table_model.h"
+#include "app/run_chart_view.h"
+
+namespace zemri::app {
+
+EvolutionTab::EvolutionTab(const metrics::PressFigures& figures, const metrics::RuleTable& rules,
+                           RuleChosen ruleChosen, QWidget* parent)
+    : QWidget(parent), figures_(figures) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+
+    chart_ = new RunChartView(this);
+    layout->addWidget(chart_, 3);
+
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("RuleFilter"));
+    filter_->setPlaceholderText(QStringLiteral("Filtrar regras"));
+    filter_->setClearButtonEnabled(true);
+    layout->addWidget(filter_);
+
+    model_ = new RuleTableModel(rules, this);
+    proxy_ = new QSortFilterProxyModel(this);
+    proxy_->setSourceModel(model_);
+    proxy_->setFilterKeyColumn(-1);  // any column
+    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy_->setSortRole(Qt::DisplayRole);
+    connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("RuleTable"));
+    table_->setModel(proxy_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(RuleTableModel::kFirstPress, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(false);
+    layout->addWidget(table_, 2);
+
+    connect(table_, &QTableView::doubleClicked, this,
+            [this, ruleChosen = std::move(ruleChosen)](const QModelIndex& index) {
+                if (!index.isValid() || !ruleChosen) return;
+                ruleChosen(model_->Row(proxy_->mapToSource(index).row()));
+            });
+}
+
+void EvolutionTab::Refresh() {
+    chart_->ShowRows(figures_.Rows(), figures_.Generation());
+    model_->Refresh();
+}
+
+}  // namespace zemri::app

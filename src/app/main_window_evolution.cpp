@@ -1,0 +1,42 @@
+// The tab "Evolução" of the main window: the figures and the rule table
+// attached to the form, and the way from a rule in the table to its line.
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "app/evolution_tab.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/text_list_view.h"
+#include "form/current_rule_lines.h"
+
+namespace zemri::app {
+
+QWidget* MainWindow::BuildEvolutionTab() {
+    form_.AddRunObserver(figures_);
+    form_.AddRunObserver(rules_);
+    evolution_ = new EvolutionTab(figures_, rules_,
+                                  [this](const metrics::RuleRow& rule) { ShowRuleLine(rule); });
+    evolution_->setObjectName(QStringLiteral("TabSheet6"));
+    return evolution_;
+}
+
+void MainWindow::RefreshEvolution() {
+    rules_.TakeLists(CurrentRuleLines(form_));
+    evolution_->Refresh();
+}
+
+void MainWindow::ShowRuleLine(const metrics::RuleRow& rule) {
+    const bool active = rule.activeLines > 0;
+    if (!active && rule.embryonicLines == 0) return;  // in no list now
+    const int line = active ? RuleLinePosition(form_.Memo2, TForm1::RuleKind::Active, rule.body)
+                            : RuleLinePosition(form_.Memo7, TForm1::RuleKind::Embryonic, rule.body);
+    TextListView* view = View(active ? QStringLiteral("Memo2") : QStringLiteral("Memo7"));
+    if (line < 0 || !view) return;
+    pages_->setCurrentIndex(0);
+    QTextCursor cursor(view->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+    view->setFocus();
+}
+
+}  // namespace zemri::app

@@ -1,0 +1,238 @@
+// The tab "Evolução" under the offscreen platform: the chart grows while the
+// operator works and shows a whole replay, saves itself as PNG and SVG; the
+// rule table sorts, filters, shows a typed rule, and a double-click selects
+// the rule's line in its list.
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/evolution_tab.h"
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "app/rule_table_model.h"
+#include "app/run_chart_view.h"
+#include "app/text_list_view.h"
+#include "form/form1.h"
+#include "learning/program_launcher.h"
+#include "support/fake_host.h"
+#include "support/rule_output.h"
+
+using zemri::TForm1;
+using zemri::app::MainWindow;
+using zemri::app::RuleTableModel;
+using zemri::app::RunChartView;
+
+namespace {
+
+// The rule generator prints three rules; the learner prints nothing.
+struct ThreeRules : zemri::ProgramLauncher {
+    std::optional<std::string> Run(const std::string& commandLine, const std::string&) override {
+        if (commandLine.rfind("c4.5rules", 0) != 0) return std::string();
+        return zemri::testing::RuleOutput({{{"Sensor_1 = B"}, "A_"},
+                                           {{"Sensor_2 = C"}, "B_"},
+                                           {{"Sensor_3 = B", "Sensor_4 = B"}, "C_"}});
+    }
+};
+
+}  // namespace
+
+class EvolutionTabTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<zemri::testing::FakeHost> host_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
+    ThreeRules launcher_;
+
+    template <class Widget>
+    Widget* Find(const QString& name) const {
+        auto* widget = window_->findChild<Widget*>(name);
+        if (!widget) qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    void Click(const QString& name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+    void Radio(int n) { Click(QString("RadioButton%1").arg(n)); }
+    zemri::app::EvolutionTab* Tab() const { return window_->Evolution(); }
+    RunChartView* Chart() const { return Tab()->Chart(); }
+    QSortFilterProxyModel* Proxy() const { return Tab()->Proxy(); }
+    QString Cell(int row, int column) const {
+        return Proxy()->index(row, column).data().toString();
+    }
+    QStringList RulesShown() const {
+        QStringList rules;
+        for (int r = 0; r < Proxy()->rowCount(); ++r) rules << Cell(r, RuleTableModel::kRule);
+        return rules;
+    }
+    // Y = 1: the first press learns the three rules.
+    void LearnThreeRules() {
+        form_->SetProgramLauncher(launcher_);
+        form_->Edit1 = "1";
+        Click("Button1");
+    }
+
+private slots:
+    void init() {
+        host_ = std::make_unique<zemri::testing::FakeHost>();
+        form_ = std::make_unique<TForm1>(*host_);
+        window_ = std::make_unique<MainWindow>(*form_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        form_.reset();
+        host_.reset();
+    }
+
+    void isTheSixthTabWithAChartAndATable() {
+        QCOMPARE(window_->Pages()->count(), 6);
+        QCOMPARE(window_->Pages()->tabText(5), u"Evolu\u00e7\u00e3o"_qs);
+        QCOMPARE(window_->Pages()->widget(5), static_cast<QWidget*>(Tab()));
+        QCOMPARE(Chart()->DrawnRows(), 0);
+        QCOMPARE(Proxy()->rowCount(), 0);
+        QCOMPARE(Proxy()->columnCount(), int(RuleTableModel::kColumns));
+    }
+
+    void chartGrowsByAppendingWhileTheOperatorWorks() {
+        window_->Pages()->setCurrentIndex(5);
+        QLineSeries* active = Chart()->SeriesOf(RunChartView::kActive);
+        QLineSeries* embryonic = Chart()->SeriesOf(RunChartView::kEmbryonic);
+        Click("Button1");
+        Click("Button1");
+        QCOMPARE(Chart()->DrawnRows(), 2);
+        QCOMPARE(embryonic->count(), 2);
+
+        LearnThreeRules();  // the third press learns
+        QCOMPARE(Chart()->DrawnRows(), 3);
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kActive), active);  // the same series, appended
+        QCOMPARE(embryonic->count(), 3);
+        QCOMPARE(embryonic->at(2), QPointF(3, 3));
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kShareMarks)->count(), 3);  // one learning mark
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kShareMarks)->at(1), QPointF(3, 100));
+
+        Click("Button1");  // Sensor_1=B holds: the embryonic rules agree
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kCoverage)->count(), 4);
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kCoverage)->at(3), QPointF(4, 25));
+
+        window_->PopupMenu()->actions().first()->trigger();  // "Apaga Telas": a new start
+        QCOMPARE(Chart()->DrawnRows(), 0);
+        QCOMPARE(embryonic->count(), 0);
+        QCOMPARE(Proxy()->rowCount(), 0);
+    }
+
+    void afterAReplayShowsTheWholeRun() {
+        QTemporaryDir folder;
+        const QString name = folder.filePath("run.csv");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int k = 0; k < 30; ++k) file.write(k % 2 ? "Sensor_2;A\r\nAtuador;Ex\r\n"
+                                                      : "Sensor_2;B\r\nAtuador;Ex\r\n");
+        file.close();
+        host_->openAnswers.push_back(name.toStdString());
+        form_->CheckBox7 = false;
+        window_->RefreshFromForm();
+        Find<QAction>("Log1")->trigger();
+        Click("Button4");
+
+        QCOMPARE(int(window_->Figures().Rows().size()), 30);
+        QCOMPARE(Chart()->DrawnRows(), 30);
+        QCOMPARE(Chart()->SeriesOf(RunChartView::kEmbryonic)->count(), 30);
+    }
+
+    void savesItselfAsPngAndSvgFromItsMenu() {
+        Click("Button1");
+        QStringList actions;
+        for (const QAction* action : Chart()->ContextMenu()->actions()) actions << action->text();
+        QCOMPARE(actions, (QStringList{"Salvar como PNG...", "Salvar como SVG..."}));
+
+        // A right-click on the chart opens its menu, not the window's.
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        QWidget* plot = Chart()->findChildren<QChartView*>().first();
+        QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {},
+                          plot->mapTo(window_.get(), plot->rect().center()));
+        QVERIFY(Chart()->ContextMenu()->isVisible());
+        QVERIFY(!window_->PopupMenu()->isVisible());
+        Chart()->ContextMenu()->hide();
+
+        QTemporaryDir folder;
+        QCOMPARE(Chart()->SaveImage(folder.filePath("c.png")), QString());
+        const QImage image(folder.filePath("c.png"));
+        QCOMPARE(image.size(), Chart()->size());
+        QCOMPARE(Chart()->SaveImage(folder.filePath("c.svg")), QString());
+        QFile svg(folder.filePath("c.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+        QCOMPARE(Chart()->SaveImage(folder.filePath("none/c.png")),
+                 "Cannot create file " + folder.filePath("none/c.png"));
+        QCOMPARE(Chart()->SaveImage(folder.filePath("c.jpg")),
+                 "Not a .png or .svg file: " + folder.filePath("c.jpg"));
+    }
+
+    void ruleTableSortsByEveryColumnAndFilters() {
+        LearnThreeRules();
+        Radio(9);   // Sensor_2 = C: the second rule holds too
+        Radio(10);  // Sensor_3 = A: the third does not
+        Click("Button1");  // A_ selected: the first agrees, the second contradicts
+        QCOMPARE(RulesShown(), (QStringList{"Sensor_1=B, A_", "Sensor_2=C, B_",
+                                            "Sensor_3=B, Sensor_4=B, C_"}));
+        QCOMPARE(Cell(0, RuleTableModel::kPlace), u"embrion\u00e1ria"_qs);
+        QCOMPARE(Cell(0, RuleTableModel::kFirstPress), QString("1"));
+
+        auto* table = Tab()->Table();
+        table->sortByColumn(RuleTableModel::kRule, Qt::DescendingOrder);
+        QCOMPARE(RulesShown().first(), QString("Sensor_3=B, Sensor_4=B, C_"));
+        table->sortByColumn(RuleTableModel::kContradictions, Qt::DescendingOrder);
+        QCOMPARE(RulesShown().first(), QString("Sensor_2=C, B_"));
+        table->sortByColumn(RuleTableModel::kAgreements, Qt::DescendingOrder);
+        QCOMPARE(RulesShown().first(), QString("Sensor_1=B, A_"));
+        QCOMPARE(Cell(0, RuleTableModel::kOk), QString("1"));
+        QCOMPARE(Cell(0, RuleTableModel::kAtiv), QString());
+        for (int column = 0; column < RuleTableModel::kColumns; ++column) {
+            table->sortByColumn(column, Qt::AscendingOrder);
+            QCOMPARE(Proxy()->rowCount(), 3);
+        }
+
+        QTest::keyClicks(Tab()->Filter(), "sensor_2");
+        QCOMPARE(RulesShown(), QStringList{"Sensor_2=C, B_"});
+        Tab()->Filter()->clear();
+        QTest::keyClicks(Tab()->Filter(), "C_");
+        QCOMPARE(RulesShown(), QStringList{"Sensor_3=B, Sensor_4=B, C_"});
+        Tab()->Filter()->clear();
+        QCOMPARE(Proxy()->rowCount(), 3);
+    }
+
+    void aTypedRuleGetsARowAndADoubleClickSelectsItsLine() {
+        window_->Pages()->setCurrentIndex(0);
+        auto* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_5=B, C_, ativ 0, exc 0");
+        Radio(10);  // a sensor click: the rule holds, sets C_ and agrees
+        QCOMPARE(RulesShown(), QStringList{"Sensor_5=B, C_"});
+        QCOMPARE(Cell(0, RuleTableModel::kPlace), QString("ativa"));
+        QCOMPARE(Cell(0, RuleTableModel::kAgreements), QString("1"));
+        QCOMPARE(Cell(0, RuleTableModel::kAtiv), QString("1"));
+
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        auto* table = Tab()->Table();
+        const QRect cell = table->visualRect(Proxy()->index(0, RuleTableModel::kRule));
+        QVERIFY(!cell.isEmpty());
+        // A double-click is a press followed by a double-click event.
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+    }
+};
+
+QTEST_MAIN(EvolutionTabTest)
+#include "evolution_tab_test.moc"

@@ -1,0 +1,113 @@
+// zemri-plot: its command line, a file of figures drawn as PNG and SVG with
+// no display at all, and the clear message for a file that is none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "batch/batch_fixture.h"
+
+namespace zemri::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kFigures =
+    "press,event,outcome,actuator,set_by,embryonic,active,learning_run,coverage,agreement,"
+    "hands_off,coverage_50,agreement_50,hands_off_50\n"
+    "1,1,stored,A_,operator,1,0,1,0.0000,,0.0000,0.0000,,0.0000\n"
+    "2,3,embryonic-agree,A_,operator,0,1,0,0.5000,1.0000,0.0000,0.5000,1.0000,0.0000\n"
+    "3,6,active-agree,B_,rule,0,1,0,0.6667,1.0000,0.3333,0.6667,1.0000,0.3333\n";
+
+// The width and height in a PNG's header.
+std::pair<unsigned, unsigned> PngSize(const std::string& png) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+    const auto word = [&png](size_t at) {
+        unsigned v = 0;
+        for (size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(png[at + k]);
+        return v;
+    };
+    return {word(16), word(20)};
+}
+
+class PlotTest : public BatchTest {
+protected:
+    void SetUp() override {
+        BatchTest::SetUp();
+        program = ZEMRI_PLOT_PROGRAM;
+        // No display of any kind: the program picks its platform itself.
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+};
+
+TEST_F(PlotTest, DrawsTheFiguresAsPngAndSvgWithoutADisplay) {
+    WriteBytes(Work("m.csv"), kFigures);
+    Outcome outcome = Run({"m.csv", "run.png", "--title", "Regras \xC3\xA0 vista"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "") << "the platform's notes are not shown";
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(PngSize(ReadBytes(Work("run.png"))), (std::pair<unsigned, unsigned>{800, 450}));
+
+    outcome = Run({"--size", "640x300", "m.csv", "run.png"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(PngSize(ReadBytes(Work("run.png"))), (std::pair<unsigned, unsigned>{640, 300}));
+
+    outcome = Run({"m.csv", "run.svg", "--title", "operator-policy.csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string svg = ReadBytes(Work("run.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("operator-policy.csv"), std::string::npos);
+}
+
+TEST_F(PlotTest, FiguresOfZemriBatchAreDrawn) {
+    WriteBytes(Work("run.csv"), CrLf({"Atuador;Ex", "Sensor_1;A", "Atuador;Ex"}));
+    program = ZEMRI_BATCH_PROGRAM;
+    ASSERT_EQ(Run({"--no-report", "--metrics", "m.csv", "run.csv"}).status, 0);
+    program = ZEMRI_PLOT_PROGRAM;
+    const Outcome outcome = Run({"m.csv", "m.png"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+}
+
+TEST_F(PlotTest, AFileThatIsNoFileOfFiguresFailsWithItsMessage) {
+    WriteBytes(Work("bad.csv"), "press,event\n1,2\n");
+    WriteBytes(Work("m.csv"), kFigures);
+    const struct {
+        const char* name;
+        Strings args;
+        const char* message;
+    } cases[] = {
+        {"missing", {"none.csv", "a.png"}, "zemri-plot: Cannot open file none.csv\n"},
+        {"no figures",
+         {"bad.csv", "a.png"},
+         "zemri-plot: bad.csv, line 1: not the header of per-press figures\n"},
+        {"picture in no folder",
+         {"m.csv", "none/a.png"},
+         "zemri-plot: Cannot create file none/a.png\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_FALSE(std::filesystem::exists(Work("a.png")));
+    }
+}
+
+TEST_F(PlotTest, UsageErrorsExitWithStatus2) {
+    for (const Strings& args : std::vector<Strings>{
+             {}, {"m.csv"}, {"m.csv", "a.jpg"}, {"m.csv", "a.png", "b.png"}, {"--bogus"},
+             {"m.csv", "a.png", "--title"}, {"--size", "10x10", "m.csv", "a.png"},
+             {"--size", "800", "m.csv", "a.png"},
+             {"--title", "a", "--title", "b", "m.csv", "a.png"}}) {
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(outcome.err.find("usage: zemri-plot"), std::string::npos);
+    }
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: zemri-plot", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zemri::testing
