@@ -100,6 +100,12 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   std::vector<float> pessimistic;
   std::vector<std::size_t> live;  // path slots still kept
   CaseSet all, others;
+  // A rule that covers no case loses its best condition whatever that
+  // costs. When none of the removals leaves a cover free of errors, the
+  // rule must earn its place: the rate it has when it first covers cases
+  // must be below the class's default rate as well as its final rate.
+  bool mustEarn = false;
+  float entryRate = -1;
   for (;;) {
     live.clear();
     for (std::size_t s = 0; s < path.size(); ++s) {
@@ -149,6 +155,11 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
     // rate, or, with the significance test, when some condition left fails
     // the test. A rule that covers no case always loses the best one.
     const bool noCover = tally[0].total == 0;
+    if (noCover && !mustEarn) {
+      mustEarn = std::none_of(tally.begin() + 1, tally.end(),
+                              [](const Tally& t) { return t.errors == 0; });
+    }
+    if (!noCover && mustEarn && entryRate < 0) entryRate = pessimistic[0];
     bool drop = noCover || pessimistic[best] <= pessimistic[0];
     if (options_.significance >= 0 && !drop) {
       for (std::size_t d = 1; d <= k && !drop; ++d) {
@@ -168,6 +179,7 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
   rule.cls = target;
   // A rule no better than the class's share of the cases is of no use.
   if (live.empty() || !(pessimistic[0] < defaultError)) return rule;
+  if (mustEarn && !(entryRate < defaultError)) return rule;
   rule.error = pessimistic[0];
   rule.covers = all;
   rule.conditions = orderConditions(path, kept, tests_);

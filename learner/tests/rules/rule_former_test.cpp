@@ -199,5 +199,47 @@ TEST(RuleFormer, RuleCoveringNoCaseLosesConditionsUntilItCoversSome) {
   EXPECT_NEAR(100 * (1 - r.error), 79.4f, 0.05);
 }
 
+TEST(RuleFormer, UncoveredRuleWhoseRemovalsAllErrMustBeatTheDefaultWhenItFirstCovers) {
+  // No case meets a = p, b = p and c = p together. Target y, 11 of 20 cases:
+  // the default rate is 1 - 12/22 = 45.5%.
+  auto cases = [](const std::string& abOfOne) {
+    std::string text;
+    auto add = [&](const std::string& row, int times) {
+      for (int k = 0; k < times; ++k) text += row + "\n";
+    };
+    add("q,p,p,y", 1);  // without a = p: 2 cases, 1 error (89.8%)
+    add("q,p,p,n", 1);
+    add(abOfOne, 1);    // without b = p: this case alone
+    add("p,p,q,n", 2);  // without c = p: 2 cases, 2 errors
+    add("q,q,p,y", 10);
+    add("q,q,q,n", 5);
+    return text;
+  };
+  struct Row {
+    std::string abOfOne;  // the one case with a = p, b = q, c = p
+    std::string rule;     // the rule formed, "" if none
+  };
+  // With an error in every removal, "a = p" goes first and the rule reaches
+  // 2 cases, 1 error: no better than the default, so no rule, although it
+  // would go on to "c = p" (13 cases, 2 errors, 30%). Once one removal
+  // leaves a cover free of errors, the rule only has to beat the default
+  // at its end.
+  const Row rows[] = {
+      {"p,q,p,n", ""},
+      {"p,q,p,y", "\tc = p;"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.abOfOne);
+    testing::Fixture f = testing::makeFixture(
+        "y, n.\na: p, q.\nb: p, q.\nc: p, q.\n", cases(row.abOfOne));
+    TestTable tests(f.names, f.data);
+    RuleFormer former(f.data, f.names.classCount(), tests, {});
+    auto node = [](int att) { return discrete(att, branches(leaf(0, 1), leaf(1, 1))); };
+    const int a = tests.find(*node(0)), b = tests.find(*node(1)), c = tests.find(*node(2));
+    const Rule r = former.generalise({{a, 0}, {b, 0}, {c, 0}}, 0);
+    EXPECT_EQ(describeAll(tests, r), row.rule);
+  }
+}
+
 }  // namespace
 }  // namespace zemri::learner::rules
