@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "learning/program_launcher.h"
+#include "learning/working_file.h"
 #include "plant/plant.h"
 #include "rules/rule_base.h"
 #include "settings/settings.h"
@@ -44,6 +45,12 @@ public:
 
     // The time an outside program may run before it is ended, in seconds.
     double programTimeLimitSeconds = 600;
+    // Learning runs started so far.
+    long long learningRuns = 0;
+
+    // The learner's working files in the working folder.
+    const WorkingFile& NamesFileOnDisk() const { return namesFileOnDisk_; }
+    const WorkingFile& DataFileOnDisk() const { return dataFileOnDisk_; }
 
     const std::string& ProgramDir() const { return programDir_; }
     // The launcher of the outside programs; tests put a stand-in here.
@@ -69,6 +76,8 @@ private:
     std::function<void()> beforeProgram_;
     std::function<bool(const Text& program, double elapsed)> waiting_;
     ProgramLauncher* launcher_ = &SystemProgramLauncher();
+    WorkingFile namesFileOnDisk_{"quarto.names"};
+    WorkingFile dataFileOnDisk_{"quarto.data"};
 };
 
 }  // namespace zemri
