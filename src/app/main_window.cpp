@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -144,10 +146,14 @@ void MainWindow::FitOnScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // An action still running (a replay) ends first; then clicks that were
-    // never saved are offered for saving.
+    // An action still running (a replay, a learning run) is stopped, and the
+    // window closes when it has ended; then clicks that were never saved are
+    // offered for saving.
     bool mayClose = false;
-    if (!busy_) {
+    if (busy_) {
+        closeWhenIdle_ = true;
+        if (stopRequest_) stopRequest_();
+    } else {
         busy_ = true;
         TakeOperatorInput();
         form_.RunOperatorAction([&] { mayClose = form_.FormCloseQuery(); });
@@ -186,9 +192,43 @@ void MainWindow::RunAction(const std::function<void()>& action) {
     }
     busy_ = true;
     TakeOperatorInput();
+    qApp->installEventFilter(this);
     form_.RunOperatorAction(action);
+    // Clicks and keys that came in meanwhile and still wait in the queue are
+    // dropped too: nothing the operator did during the action is recorded
+    // after it.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
     busy_ = false;
     RefreshFromForm();
+    if (closeWhenIdle_) {
+        closeWhenIdle_ = false;
+        close();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            // The dialogs of the action (file dialog, message, progress) are
+            // windows of their own and take their input.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == this) return true;
+            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle == windowHandle())
+                return true;
+            return false;
+        }
+        default:
+            return false;
+    }
 }
 
 void MainWindow::RefreshFromForm() {
