@@ -3,6 +3,7 @@
 #   window.png            the window at start, at its default size
 #   window-maximised.png  the window filling the screen
 #   window-replay.png     after replaying examples/operator-policy.csv (Log, Carregar arquivo Excel)
+#   replay-progress.png   the progress dialog during the replay of a long recorded run
 # Usage: scripts/take-screenshots.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build docs)
 # Needs xvfb-run, xdotool, xwd and netpbm (scripts/install-deps.sh installs them).
 set -euo pipefail
@@ -50,3 +51,36 @@ xdotool key Return
 # The replay runs the learner several times; the report panel shows at its end.
 sleep 8
 shot "$win" "$out/window-replay.png"
+
+# A long recorded run (2,000,000 lines: sensor clicks, an actuator click and a
+# press in every 100) replayed in a fresh window: the progress dialog, two
+# seconds in.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+awk 'BEGIN {
+  srand(2026); split("ABC ABC ABC ABC ABCD ABCDE", values, " "); split("A_ B_ C_", acts, " ")
+  for (k = 1; k <= 2000000; k++) {
+    if (k % 100 == 0) printf "Atuador;Ex\r\n"
+    else if (k % 100 == 99) printf "Atuador;%s\r\n", acts[int(rand() * 3) + 1]
+    else { s = int(rand() * 6) + 1; v = values[s]
+           printf "Sensor_%d;%s\r\n", s, substr(v, int(rand() * length(v)) + 1, 1) }
+  } }' > "$work/long-run.csv"
+"$exe" &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Plorvenda - Zemri\+')
+sleep 1
+xdotool mousemove --window "$win" 760 10 click 3
+sleep 0.5
+xdotool key l
+sleep 0.5
+xdotool mousemove --window "$win" 100 168 click 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 5 "$work/long-run.csv"
+xdotool key Return
+sleep 2
+# The dialog is a window of its own over the main window: the screen is taken
+# and cut to the main window's place.
+xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left 48 -top 16 -width 955 -height 703 \
+  | pnmtopng > "$out/replay-progress.png"
+echo "take-screenshots: $out/replay-progress.png"
