@@ -79,8 +79,15 @@ xdotool windowfocus --sync "$dialog"
 xdotool type --delay 5 "$work/long-run.csv"
 xdotool key Return
 sleep 2
-# The dialog is a window of its own over the main window: the screen is taken
-# and cut to the main window's place.
-xwd -silent -root | xwdtopnm 2>/dev/null | pamcut -left 48 -top 16 -width 955 -height 703 \
+# Without a window manager a window mapped this late is not in a capture of
+# the screen: the dialog is taken on its own and laid over the main window at
+# its place.
+dlg=$(xdotool search --onlyvisible --name '^Zemri\+$' | head -1)
+xwd -silent -id "$win" | xwdtopnm 2>/dev/null > "$work/main.pnm"
+xwd -silent -id "$dlg" | xwdtopnm 2>/dev/null > "$work/dialog.pnm"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+main_x=$X main_y=$Y
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+pamcomp -xoff $((X - main_x)) -yoff $((Y - main_y)) "$work/dialog.pnm" "$work/main.pnm" \
   | pnmtopng > "$out/replay-progress.png"
 echo "take-screenshots: $out/replay-progress.png"
