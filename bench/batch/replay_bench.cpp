@@ -141,14 +141,12 @@ int main(int argc, char** argv) {
         const fs::path work = root / ("run-" + std::to_string(seconds.size()));
         fs::create_directories(work);
         WriteEventFile(work / "events.csv", c.lines);
-        std::vector<std::string> args = {batch, "--no-report", "--set",
-                                         std::string("Y=") + c.y};
+        std::vector<std::string> args = {batch, "--no-report", "--set", std::string("Y=") + c.y};
         args.insert(args.end(), extra.begin(), extra.end());
         args.push_back("events.csv");
         const double replay = Best(args, work);
         const double awk =
-            Best({"awk", "-F;", "{ group = $1; value = $2 } END { print NR }", "events.csv"},
-                 work);
+            Best({"awk", "-F;", "{ group = $1; value = $2 } END { print NR }", "events.csv"}, work);
         if (replay < 0 || awk < 0) {
             std::fprintf(stderr, "%s failed on %d lines\n", replay < 0 ? "zemri-batch" : "awk",
                          c.lines);
@@ -167,10 +165,11 @@ int main(int argc, char** argv) {
                     StateValue(state, "ActiveCreated").c_str());
     }
     const double growth = seconds[1] / seconds[0];
-    std::printf("1,000,000 lines / 100,000 lines, no learning run: %.2f times the time"
-                " (goal: at most 12)\n", growth);
-    std::printf("1,000,000 lines, no learning run: %.2f times awk (goal: at most 5)\n",
-                ratios[1]);
+    std::printf(
+        "1,000,000 lines / 100,000 lines, no learning run: %.2f times the time"
+        " (goal: at most 12)\n",
+        growth);
+    std::printf("1,000,000 lines, no learning run: %.2f times awk (goal: at most 5)\n", ratios[1]);
     std::error_code ignored;
     fs::remove_all(root, ignored);
     bool met = true;

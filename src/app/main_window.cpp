@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QWindow>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/actuator_box.h"

@@ -110,8 +110,7 @@ void QtFormHost::RepaintNow() {
 }
 
 void QtFormHost::RepaintWhenDue() {
-    if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintMilliseconds)
-        RepaintNow();
+    if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintMilliseconds) RepaintNow();
 }
 
 bool QtFormHost::ProgramWaiting(const Text& program, double elapsedSeconds) {

@@ -63,7 +63,8 @@ void WriteEventFile(const QString& name, int lines) {
         if (k % 100 == 0)
             out << "Atuador;Ex\r\n";
         else
-            out << "Sensor_" << (k % 6) + 1 << ";" << "ABC"[k % 3] << "\r\n";
+            out << "Sensor_" << (k % 6) + 1 << ";"
+                << "ABC"[k % 3] << "\r\n";
     }
 }
 
@@ -147,7 +148,8 @@ private slots:
         QVERIFY2(replayed >= 10000 && replayed < total, qPrintable(QString::number(replayed)));
         QVERIFY(label.contains(QLocale().toString(total)));
         QVERIFY(label.contains(QStringLiteral("Aprendizados")));
-        QVERIFY2(valueAtCancel > 0 && valueAtCancel < 1000, qPrintable(QString::number(valueAtCancel)));
+        QVERIFY2(valueAtCancel > 0 && valueAtCancel < 1000,
+                 qPrintable(QString::number(valueAtCancel)));
         // What was replayed stays, in file order, with its learning runs.
         auto* list = window_->EventSequence();
         QCOMPARE(list->Count(), replayed);
@@ -200,9 +202,8 @@ private slots:
                     target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
                 QCoreApplication::postEvent(
-                    target, new QMouseEvent(QEvent::MouseButtonRelease, at,
-                                            target->mapToGlobal(at), Qt::LeftButton,
-                                            Qt::NoButton, Qt::NoModifier));
+                    target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
             }
         };
         Load(dir_.filePath("run.csv"));

@@ -37,8 +37,8 @@ public:
         const int sensor = 1 + static_cast<int>(random_() % 6);
         const char value = static_cast<char>('A' + random_() % 3);
         const char* actions[] = {"A_", "B_", "C_"};
-        return RuleOutput({{{"Sensor_" + std::to_string(sensor) + " = " + value},
-                            actions[random_() % 3]}});
+        return RuleOutput(
+            {{{"Sensor_" + std::to_string(sensor) + " = " + value}, actions[random_() % 3]}});
     }
 
     std::string storeAtRun;
@@ -72,7 +72,7 @@ TEST_F(WorkingFilesTest, EveryPressLeavesTheBytesOfAWholeRewrite) {
         const char* batchSizes[] = {"20", "5", "1", "0", "-1", "x"};
         form.Edit1 = batchSizes[seed % 6];
 
-        std::optional<std::string> data;   // what a whole rewrite leaves
+        std::optional<std::string> data;  // what a whole rewrite leaves
         std::optional<std::string> names;
         for (int step = 0; step < 400; ++step) {
             const unsigned what = random() % 100;
@@ -108,12 +108,24 @@ TEST_F(WorkingFilesTest, EveryPressLeavesTheBytesOfAWholeRewrite) {
                 const int n = form.Memo3.Count();
                 const int at = n > 0 ? static_cast<int>(random() % n) : 0;
                 switch (random() % 6) {
-                    case 0: form.Memo3.Replace(at, "typed " + std::to_string(step)); break;
-                    case 1: form.Memo3.Delete(at); break;
-                    case 2: form.Memo3.Insert(at, "inserted"); break;
-                    case 3: form.Memo3.Add("added at the end"); break;
-                    case 4: form.Memo3.AppendText("open"); break;
-                    default: form.Memo3.SetText("A, A, A, A, A, A, A_\r\nB"); break;
+                    case 0:
+                        form.Memo3.Replace(at, "typed " + std::to_string(step));
+                        break;
+                    case 1:
+                        form.Memo3.Delete(at);
+                        break;
+                    case 2:
+                        form.Memo3.Insert(at, "inserted");
+                        break;
+                    case 3:
+                        form.Memo3.Add("added at the end");
+                        break;
+                    case 4:
+                        form.Memo3.AppendText("open");
+                        break;
+                    default:
+                        form.Memo3.SetText("A, A, A, A, A, A, A_\r\nB");
+                        break;
                 }
                 form.Memo4.Add("typed into the names view");
             } else if (what < 84) {
@@ -152,8 +164,8 @@ TEST_F(WorkingFilesTest, AGrowingStoreIsAppendedAndTheNamesFileWrittenOnce) {
     EXPECT_EQ(form.learning.NamesFileOnDisk().WholeWrites(), 1);
     EXPECT_EQ(form.learning.DataFileOnDisk().WholeWrites(), 1);
     EXPECT_EQ(form.learning.DataFileOnDisk().Appends(), 9);
-    EXPECT_EQ(ScratchDir::Read("quarto.data"), CrLf(std::vector<std::string>(
-                                                   10, "B, B, B, B, B, B, A_")));
+    EXPECT_EQ(ScratchDir::Read("quarto.data"),
+              CrLf(std::vector<std::string>(10, "B, B, B, B, B, B, A_")));
 }
 
 TEST_F(WorkingFilesTest, AWorkingFolderChangedBetweenPressesGetsWholeFiles) {
