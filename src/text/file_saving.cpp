@@ -82,20 +82,6 @@ void SaveFileInPlace(const std::string& path, const std::function<bool(ByteOutpu
     if (!FillAndClose(fd, write, false)) throw PlatformError("Cannot write file " + path);
 }
 
-bool AppendToFileOfSize(const std::string& path, long long size,
-                        const std::function<bool(ByteOutput&)>& write) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<long long>(info.st_size) != size) {
-        ::close(fd);
-        return false;
-    }
-    if (!FillAndClose(fd, write, false)) throw PlatformError("Cannot write file " + path);
-    return true;
-}
-
 void SaveFileReplacing(const std::string& path, const std::function<bool(ByteOutput&)>& write) {
     std::string target = path;
     struct stat info {};

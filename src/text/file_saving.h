@@ -23,12 +23,4 @@ void SaveFileReplacing(const std::string& path, const std::function<bool(ByteOut
 // Creates (or empties) the file and writes it in place; the same failures.
 void SaveFileInPlace(const std::string& path, const std::function<bool(ByteOutput&)>& write);
 
-// Adds what write gives at the end of an existing regular file that holds
-// exactly size bytes. False, with nothing written, when there is no such file
-// (gone, of another size, not to be opened for writing): the caller writes
-// it whole instead. Throws PlatformError "Cannot write file <path>" when a
-// write fails part way.
-bool AppendToFileOfSize(const std::string& path, long long size,
-                        const std::function<bool(ByteOutput&)>& write);
-
 }  // namespace zemri

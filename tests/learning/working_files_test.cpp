@@ -4,6 +4,7 @@
 // files removed or cut behind the system's back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -144,6 +145,11 @@ TEST_F(WorkingFilesTest, EveryPressLeavesTheBytesOfAWholeRewrite) {
                 // The same size, other bytes: a whole rewrite puts it right.
                 names = std::string(sizeof kNames - 1, 'x');
                 WriteBytes("quarto.names", *names);
+                // Written by someone else a while ago: a time of its own,
+                // whatever the grain of the file system's clock.
+                std::filesystem::last_write_time(
+                    "quarto.names",
+                    std::filesystem::last_write_time("quarto.names") - std::chrono::hours(1));
             } else if (what < 98) {
                 // Replaced by another file: its own inode.
                 if (data) {
