@@ -215,16 +215,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
         case QEvent::Wheel:
         case QEvent::ContextMenu: {
             // The dialogs of the action (file dialog, message, progress) are
             // windows of their own and take their input.
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == this) return true;
-            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle == windowHandle())
-                return true;
-            return false;
+            auto* handle = qobject_cast<QWindow*>(watched);
+            if (!(widget && widget->window() == this) && !(handle && handle == windowHandle()))
+                return false;
+            // A key taken as the widget's own starts no shortcut either.
+            if (event->type() == QEvent::ShortcutOverride) event->accept();
+            return true;
         }
         default:
             return false;

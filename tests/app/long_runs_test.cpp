@@ -188,13 +188,17 @@ private slots:
         form_->SetProgramLauncher(launcher_);
         form_->Edit1 = "1";
         WriteEventFile(dir_.filePath("run.csv"), lines);
-        // During a learning run of the replay: a click delivered at once and
-        // one left in the queue, on a sensor value and on the execute button.
+        // During the replay: a click and a key delivered at once, and clicks
+        // left in the queue, on a sensor value and on the execute button.
+        // In the last learning run: nothing of the replay lets the window
+        // handle its queue after it.
         bool sent = false;
         launcher_.duringRun = [&] {
-            if (sent) return;
+            if (sent || launcher_.runs != 2 * (lines / 100)) return;
             sent = true;
             QTest::mouseClick(Radio(5), Qt::LeftButton);
+            // The execute press's key, from anywhere in the window.
+            QTest::keyClick(window_.get(), Qt::Key_Return, Qt::ControlModifier);
             QWidget* execute = window_->findChild<QWidget*>("Button1");
             const QPointF at(4, 4);
             for (QWidget* target : {static_cast<QWidget*>(Radio(6)), execute}) {
