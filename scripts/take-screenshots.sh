@@ -17,7 +17,10 @@ fi
 exe="$build/bin/zemri"
 [ -x "$exe" ] || { echo "take-screenshots: no $exe; run make build first" >&2; exit 1; }
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A learner program the window started may still be writing into the folder
+# for a moment after the window has gone.
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+      rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
 cd "$work"  # the learner's files land here, not in the source tree
 
 shot() {  # shot WINDOW FILE
