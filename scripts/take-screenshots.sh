@@ -4,6 +4,7 @@
 #   window-maximised.png  the window filling the screen
 #   window-replay.png     after replaying examples/operator-policy.csv (Log, Carregar arquivo Excel)
 #   window-evolution.png  the tab Evolução after replaying examples/operator-noise.csv
+#   replay-progress.png   the progress dialog during the replay of a long recorded run
 # Usage: scripts/take-screenshots.sh [BUILD_FOLDER [OUTPUT_FOLDER]]   (defaults: build docs)
 # Needs xvfb-run, xdotool, xwd and netpbm (scripts/install-deps.sh installs them).
 set -euo pipefail
@@ -17,7 +18,10 @@ fi
 exe="$build/bin/zemri"
 [ -x "$exe" ] || { echo "take-screenshots: no $exe; run make build first" >&2; exit 1; }
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A learner program the window started may still be writing into the folder
+# for a moment after the window has gone.
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+      rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }' EXIT
 cd "$work"  # the learner's files land here, not in the source tree
 
 shot() {  # shot WINDOW FILE
@@ -64,3 +68,43 @@ xdotool mousemove --window "$win" 365 608 click 1
 sleep 0.5
 xdotool mousemove --window "$win" 633 12 click 1
 shot "$win" "$out/window-evolution.png"
+
+# A long recorded run (2,000,000 lines: sensor clicks, an actuator click and a
+# press in every 100) replayed in a fresh window: the progress dialog, two
+# seconds in.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+awk 'BEGIN {
+  srand(2026); split("ABC ABC ABC ABC ABCD ABCDE", values, " "); split("A_ B_ C_", acts, " ")
+  for (k = 1; k <= 2000000; k++) {
+    if (k % 100 == 0) printf "Atuador;Ex\r\n"
+    else if (k % 100 == 99) printf "Atuador;%s\r\n", acts[int(rand() * 3) + 1]
+    else { s = int(rand() * 6) + 1; v = values[s]
+           printf "Sensor_%d;%s\r\n", s, substr(v, int(rand() * length(v)) + 1, 1) }
+  } }' > "$work/long-run.csv"
+"$exe" &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^Plorvenda - Zemri\+')
+sleep 1
+xdotool mousemove --window "$win" 760 10 click 3
+sleep 0.5
+xdotool key l
+sleep 0.5
+xdotool mousemove --window "$win" 100 168 click 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 5 "$work/long-run.csv"
+xdotool key Return
+sleep 2
+# Without a window manager a window mapped this late is not in a capture of
+# the screen: the dialog is taken on its own and laid over the main window at
+# its place.
+dlg=$(xdotool search --onlyvisible --name '^Zemri\+$' | head -1)
+xwd -silent -id "$win" | xwdtopnm 2>/dev/null > "$work/main.pnm"
+xwd -silent -id "$dlg" | xwdtopnm 2>/dev/null > "$work/dialog.pnm"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+main_x=$X main_y=$Y
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+pamcomp -xoff $((X - main_x)) -yoff $((Y - main_y)) "$work/dialog.pnm" "$work/main.pnm" \
+  | pnmtopng > "$out/replay-progress.png"
+echo "take-screenshots: $out/replay-progress.png"

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
                        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     zemri::app::MainWindow window(form);
     host.SetWindow(&window, [&window] { window.RefreshFromForm(); });
+    window.SetStopRequest([&host] { host.RequestStop(); });
     window.show();
     window.FitOnScreen();
     // Once more when the window manager has framed the window: only then is

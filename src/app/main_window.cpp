@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/actuator_box.h"
@@ -150,10 +152,14 @@ void MainWindow::FitOnScreen() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // An action still running (a replay) ends first; then clicks that were
-    // never saved are offered for saving.
+    // An action still running (a replay, a learning run) is stopped, and the
+    // window closes when it has ended; then clicks that were never saved are
+    // offered for saving.
     bool mayClose = false;
-    if (!busy_) {
+    if (busy_) {
+        closeWhenIdle_ = true;
+        if (stopRequest_) stopRequest_();
+    } else {
         busy_ = true;
         TakeOperatorInput();
         form_.RunOperatorAction([&] { mayClose = form_.FormCloseQuery(); });
@@ -192,9 +198,44 @@ void MainWindow::RunAction(const std::function<void()>& action) {
     }
     busy_ = true;
     TakeOperatorInput();
+    qApp->installEventFilter(this);
     form_.RunOperatorAction(action);
+    // Clicks and keys that came in meanwhile and still wait in the queue are
+    // dropped too: nothing the operator did during the action is recorded
+    // after it.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
     busy_ = false;
     RefreshFromForm();
+    if (closeWhenIdle_) {
+        closeWhenIdle_ = false;
+        close();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: {
+            // The dialogs of the action (file dialog, message, progress) are
+            // windows of their own and take their input.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            auto* handle = qobject_cast<QWindow*>(watched);
+            if (!(widget && widget->window() == this) && !(handle && handle == windowHandle()))
+                return false;
+            // A key taken as the widget's own starts no shortcut either.
+            if (event->type() == QEvent::ShortcutOverride) event->accept();
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void MainWindow::RefreshFromForm() {

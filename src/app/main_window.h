@@ -40,9 +40,14 @@ public:
     ~MainWindow() override;
 
     // One operator action. While one runs (the window repaints during a long
-    // one), further actions are dropped: actions run one at a time, each to
-    // its end.
+    // one), the window takes no click and no key: they are neither acted on
+    // nor kept for later, and actions run one at a time, each to its end.
     void RunAction(const std::function<void()>& action);
+    // How a running action is told to stop (a replay cancelled, an outside
+    // program stopped) when the window is closed meanwhile; the window then
+    // closes once the action has ended.
+    void SetStopRequest(std::function<void()> stop) { stopRequest_ = std::move(stop); }
+    bool Busy() const { return busy_; }
     // Shows the form's state: plant selection, pictures, panels, settings,
     // status line and what changed in each list.
     void RefreshFromForm();
@@ -64,6 +69,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // While an action runs: drops the operator's input to this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildFirstTab(FirstTabPage* tab);
@@ -87,6 +94,8 @@ private:
     // The run as the tab "Evolução" shows it, told by the form.
     metrics::PressFigures figures_;
     metrics::RuleTable rules_;
+    bool closeWhenIdle_ = false;
+    std::function<void()> stopRequest_;
 
     PageControl* pages_ = nullptr;
     FirstTab* firstTab_ = nullptr;

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include "app/program_running_dialog.h"
 #include "app/qt_text.h"
+#include "app/replay_progress_dialog.h"
 
 namespace zemri::app {
 
@@ -92,9 +94,52 @@ CloseAnswer QtFormHost::AskBeforeClose(const Text& title, const Text& text) {
     return CloseAnswer::Cancel;
 }
 
+QtFormHost::QtFormHost() = default;
+QtFormHost::~QtFormHost() = default;
+
 void QtFormHost::ProcessMessages() {
+    // A new outside program starts: the last one's dialog goes.
+    programDialog_.reset();
+    RepaintNow();
+}
+
+void QtFormHost::RepaintNow() {
     Refresh();
     QCoreApplication::processEvents();
+    sinceRepaint_.start();
+}
+
+void QtFormHost::RepaintWhenDue() {
+    if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintMilliseconds) RepaintNow();
+}
+
+bool QtFormHost::ProgramWaiting(const Text& program, double elapsedSeconds) {
+    if (stopRequested_) return false;
+    if (elapsedSeconds >= kProgramDialogSeconds) {
+        if (!programDialog_) programDialog_ = std::make_unique<ProgramRunningDialog>(window_);
+        programDialog_->Show(program, elapsedSeconds);
+    }
+    RepaintWhenDue();
+    return !stopRequested_ && !(programDialog_ && programDialog_->Pressed());
+}
+
+bool QtFormHost::ReplayGoesOn(const ReplayProgress& progress) {
+    if (stopRequested_ || (replayDialog_ && replayDialog_->Pressed())) return false;
+    if (progress.eventsTotal < kReplayDialogEvents) return true;
+    // The dialog has its own clock: the window may also have been repainted
+    // before each outside program.
+    if (replayDialog_ && sinceProgress_.elapsed() < kRepaintMilliseconds) return true;
+    if (!replayDialog_) replayDialog_ = std::make_unique<ReplayProgressDialog>(window_);
+    sinceProgress_.start();
+    replayDialog_->Show(progress);
+    RepaintNow();
+    return !stopRequested_ && !replayDialog_->Pressed();
+}
+
+void QtFormHost::ActionEnded() {
+    replayDialog_.reset();
+    programDialog_.reset();
+    stopRequested_ = false;
 }
 
 bool InstallDialogTranslation() {

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "text/platform_error.h"
 
 namespace zemri {
@@ -56,6 +58,31 @@ bool EventFileReader::NextLine(Text& line) {
         if (c == '\n') return true;
         // A carriage return is dropped from the line.
     }
+}
+
+long long EventFileReader::CountLines(const std::string& name) {
+    EventFileReader file(name);
+    long long lines = 0;
+    bool open = false;  // bytes after the last line feed
+    while (file.Refill()) {
+        const char* at = file.buffer_;
+        const char* const end = file.buffer_ + file.size_;
+        const char* stop = static_cast<const char*>(std::memchr(at, kEndOfFile, file.size_));
+        const char* const last = stop ? stop : end;
+        while (at != last) {
+            const char* feed =
+                static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(last - at)));
+            if (!feed) {
+                open = true;
+                break;
+            }
+            ++lines;
+            open = false;
+            at = feed + 1;
+        }
+        if (stop) break;
+    }
+    return lines + (open ? 1 : 0);
 }
 
 }  // namespace zemri

@@ -21,6 +21,11 @@ public:
     // PlatformError "Cannot read file <name>" when reading fails.
     bool NextLine(Text& line);
 
+    // The number of lines NextLine gives for the whole file, counted in a
+    // pass of its own (a few milliseconds for a million lines). Throws as
+    // NextLine does.
+    static long long CountLines(const std::string& name);
+
 private:
     bool Refill();
 

@@ -9,7 +9,10 @@
 
 namespace zemri {
 
+// goOn, when given, is asked after each event with the number of events
+// replayed so far; false ends the replay there, as if the file ended.
 void ReplayEventFile(EventFileReader& file, EventSequence& events,
-                     const std::function<void(const Text& group, const Text& value)>& react);
+                     const std::function<void(const Text& group, const Text& value)>& react,
+                     const std::function<bool(long long eventsRead)>& goOn = {});
 
 }  // namespace zemri

@@ -15,7 +15,7 @@ void TForm1::Button4Click() {
             host_.OpenFileDialog({captions::kDialogLoadEvents, "csv"})) {
         EventFileReader file(*name);
         ZeraTelas();
-        ReplayOpenFile(file);
+        ReplayOpenFile(file, *name);
     }
     Panel2Visible = false;
     if (CheckBox1) SalvaLog();
@@ -30,10 +30,10 @@ void TForm1::LeArquivo() {
     // The file is opened before anything is emptied, so a file that cannot be
     // opened leaves every list as it was.
     EventFileReader file(*name);
-    ReplayOpenFile(file);
+    ReplayOpenFile(file, *name);
 }
 
-void TForm1::ReplayOpenFile(EventFileReader& file) {
+void TForm1::ReplayOpenFile(EventFileReader& file, const std::string& name) {
     ListBox1.Clear();
     Memo2.Clear();
     Memo3.Clear();
@@ -42,8 +42,21 @@ void TForm1::ReplayOpenFile(EventFileReader& file) {
     Memo8.Clear();
     Memo9.Clear();
 
-    ReplayEventFile(file, events,
-                    [this](const Text& group, const Text& value) { exec_rule_log(group, value); });
+    const auto react = [this](const Text& group, const Text& value) {
+        exec_rule_log(group, value);
+    };
+    if (!host_.FollowsReplays()) {
+        ReplayEventFile(file, events, react);
+        return;
+    }
+    ReplayProgress progress;
+    progress.eventsTotal = EventFileReader::CountLines(name);
+    const long long runsBefore = learning.learningRuns;
+    ReplayEventFile(file, events, react, [&](long long read) {
+        progress.eventsRead = read;
+        progress.learningRuns = learning.learningRuns - runsBefore;
+        return host_.ReplayGoesOn(progress);
+    });
 }
 
 // A replayed event does exactly what the operator's click on that value does:

@@ -135,8 +135,10 @@ public:
     bool RunOperatorAction(Action&& action) {
         try {
             std::forward<Action>(action)();
+            host_.ActionEnded();
             return true;
         } catch (const std::exception& failure) {
+            host_.ActionEnded();
             ShowFailure(failure.what());
             return false;
         }
@@ -232,7 +234,7 @@ private:
     void ShowActuatorPicture(int value);
     // The replay of LeArquivo on a file already open: empties the lists it
     // names, then runs every line.
-    void ReplayOpenFile(EventFileReader& file);
+    void ReplayOpenFile(EventFileReader& file, const std::string& name);
     void SetStatusEvents(int count) { events.SetStatusEvents(count); }
 
     FormHost& host_;

@@ -21,6 +21,13 @@ struct FileDialogRequest {
 // the window closes.
 enum class CloseAnswer { Save, Discard, Cancel };
 
+// How far the replay of an event file has come.
+struct ReplayProgress {
+    long long eventsRead = 0;
+    long long eventsTotal = 0;   // the events the file holds
+    long long learningRuns = 0;  // learning runs since the replay began
+};
+
 class FormHost {
 public:
     virtual ~FormHost() = default;
@@ -48,6 +55,17 @@ public:
         static_cast<void>(elapsedSeconds);
         return true;
     }
+    // Whether this host follows replays: only then does a replay count the
+    // file's events first and call ReplayGoesOn after each event.
+    virtual bool FollowsReplays() const { return false; }
+    // After each replayed event. Returning false ends the replay there; the
+    // load command goes on as after the whole file.
+    virtual bool ReplayGoesOn(const ReplayProgress& progress) {
+        static_cast<void>(progress);
+        return true;
+    }
+    // The operator action has ended: whatever showed how it went may go.
+    virtual void ActionEnded() {}
 };
 
 }  // namespace zemri

@@ -29,8 +29,6 @@ Text SecondsText(double seconds) {
     return text;
 }
 
-constexpr const char* kNamesFile = "quarto.names";
-constexpr const char* kDataFile = "quarto.data";
 constexpr const char* kLearner = "c4.5.exe -f quarto";
 constexpr const char* kRuleGenerator = "c4.5rules.exe -f quarto";
 
@@ -60,7 +58,9 @@ void LearningCycle::exec(int) {
     namesFile.Add("");
     for (int g = Plant::kFirstSensor; g <= Plant::kLastSensor; ++g)
         namesFile.Add(plant_.Group(g).caption + ": " + ShownCaptions(plant_.Group(g)) + ".");
-    namesFile.SaveToFileInPlace(kNamesFile);
+    // Written only when its bytes changed or the file is gone: at every press
+    // the file holds what a whole rewrite would have left.
+    namesFileOnDisk_.SaveWhenChanged(namesFile);
 
     // Six sensor values, then the actuator value: one C4.5 case.
     Text snapshot;
@@ -75,10 +75,12 @@ void LearningCycle::exec(int) {
 
     eventStore.Add(snapshot);
     rules_.Trace(snapshot + ";;");
-    eventStore.SaveToFileInPlace(kDataFile);
+    // Only the new line is appended while the store just grows.
+    dataFileOnDisk_.SaveGrowing(eventStore);
 
     if (eventStore.Count() < TextToInt(settings_.Edit1)) return TellPressDone(PressOutcome::Stored);
 
+    ++learningRuns;
     learnerLog.Clear();
     RunDosInMemo(kLearner, learnerLog);
     ruleGeneratorLog.Clear();

@@ -11,6 +11,7 @@
 
 #include "events/run_observer.h"
 #include "learning/program_launcher.h"
+#include "learning/working_file.h"
 #include "plant/event_sequence.h"
 #include "plant/plant.h"
 #include "rules/rule_base.h"
@@ -50,6 +51,12 @@ public:
 
     // The time an outside program may run before it is ended, in seconds.
     double programTimeLimitSeconds = 600;
+    // Learning runs started so far.
+    long long learningRuns = 0;
+
+    // The learner's working files in the working folder.
+    const WorkingFile& NamesFileOnDisk() const { return namesFileOnDisk_; }
+    const WorkingFile& DataFileOnDisk() const { return dataFileOnDisk_; }
 
     const std::string& ProgramDir() const { return programDir_; }
     // The launcher of the outside programs; tests put a stand-in here.
@@ -80,6 +87,8 @@ private:
     std::function<bool(const Text& program, double elapsed)> waiting_;
     ProgramLauncher* launcher_ = &SystemProgramLauncher();
     RunObserver& observer_;
+    WorkingFile namesFileOnDisk_{"quarto.names"};
+    WorkingFile dataFileOnDisk_{"quarto.data"};
 };
 
 }  // namespace zemri

@@ -109,10 +109,11 @@ void TextList::Clear() {
     gapBegin_ = gapEnd_ = 0;
     lastOpen_ = false;
     changedFrom_ = 0;
+    ++revision_;
 }
 
-bool TextList::WriteTo(ByteOutput& out) const {
-    for (size_t k = 0; k < Size(); ++k) {
+bool TextList::WriteTo(ByteOutput& out, int first) const {
+    for (size_t k = first > 0 ? static_cast<size_t>(first) : 0; k < Size(); ++k) {
         const Text& line = At(k);
         if (!out.Write(line.data(), line.size()) || !out.Write("\r\n", 2)) return false;
     }

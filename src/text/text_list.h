@@ -52,8 +52,9 @@ public:
     // The same lines written straight into the file, created or emptied
     // first: for the learner's working files, rewritten at every press.
     void SaveToFileInPlace(const std::string& path) const;
-    // Every line followed by CR LF; false as soon as a write fails.
-    bool WriteTo(ByteOutput& out) const;
+    // Every line from first on followed by CR LF; false as soon as a write
+    // fails.
+    bool WriteTo(ByteOutput& out, int first = 0) const;
 
     // The view's whole text: every line followed by CR LF, except a last line
     // left open by AppendText.
@@ -73,6 +74,10 @@ public:
     // were only appended.
     int ChangedFrom() const { return changedFrom_; }
     void MarkSynced() { changedFrom_ = INT_MAX; }
+    // Counts every change other than a line added at the end: a file that
+    // mirrors the list and was written at the same count may take just the
+    // lines added since.
+    unsigned long long Revision() const { return revision_; }
 
 private:
     size_t Size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
@@ -85,6 +90,7 @@ private:
     void InsertAt(size_t pos, Text s);
     void EraseAt(size_t pos);
     void Changed(size_t pos) {
+        ++revision_;
         if (static_cast<long long>(pos) < changedFrom_) changedFrom_ = static_cast<int>(pos);
     }
     [[noreturn]] void OutOfBounds(int i) const;
@@ -95,6 +101,7 @@ private:
     size_t gapEnd_ = 0;
     bool lastOpen_ = false;
     int changedFrom_ = INT_MAX;
+    unsigned long long revision_ = 0;
 };
 
 }  // namespace zemri

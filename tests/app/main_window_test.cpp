@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(host_->closeQuestions.size(), 4u);
     }
 
-    void closingDuringALearningRunWaitsForItsEnd() {
+    void closingDuringALearningRunStopsItAndClosesAfterwards() {
         struct ClosingLauncher : zemri::ProgramLauncher {
             std::function<void()> duringRun;
             std::optional<std::string> Run(const std::string&, const std::string&) override {
@@ -368,15 +368,23 @@ private slots:
             }
         } launcher;
         bool closed = true;
-        launcher.duringRun = [&] { closed = window_->close(); };
+        bool visibleAfterClose = false;
+        launcher.duringRun = [&] {
+            closed = window_->close();
+            visibleAfterClose = window_->isVisible();
+        };
+        int stops = 0;
+        window_->SetStopRequest([&] { ++stops; });
         form_->SetProgramLauncher(launcher);
         form_->Edit1 = "1";
+        host_->closeAnswers = {zemri::CloseAnswer::Discard};
         Click("Button1");
         QVERIFY(!closed);
-        QVERIFY(window_->isVisible());
-        QVERIFY(host_->closeQuestions.empty());
-        host_->closeAnswers = {zemri::CloseAnswer::Discard};
-        QVERIFY(window_->close());  // the press was recorded: it asks now
+        QVERIFY(visibleAfterClose);  // not while the action runs
+        QVERIFY(stops >= 1);         // but the running program is told to stop
+        // Once the action has ended the window closes; the press was
+        // recorded, so it asks first.
+        QVERIFY(!window_->isVisible());
         QCOMPARE(host_->closeQuestions.size(), 1u);
     }
 

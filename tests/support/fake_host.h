@@ -48,6 +48,20 @@ public:
         return answer;
     }
     void ProcessMessages() override { ++repaints; }
+
+    // Replays: followed when followReplays is set; each report is kept, and
+    // the replay is ended after stopReplayAfter events when that is >= 0.
+    bool followReplays = false;
+    long long stopReplayAfter = -1;
+    std::vector<ReplayProgress> replayReports;
+    int actionsEnded = 0;
+
+    bool FollowsReplays() const override { return followReplays; }
+    bool ReplayGoesOn(const ReplayProgress& progress) override {
+        replayReports.push_back(progress);
+        return stopReplayAfter < 0 || progress.eventsRead < stopReplayAfter;
+    }
+    void ActionEnded() override { ++actionsEnded; }
 };
 
 }  // namespace zemri::testing

@@ -3,6 +3,7 @@
 // their neighbours among them, checking the whole content after each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,6 +49,19 @@ private:
 
     void Step(int target) {
         ++steps_;
+        const Model before = model_;
+        const unsigned long long revision = list_.Revision();
+        StepOnce(target);
+        // An unchanged revision promises that lines were only added at the
+        // end: a file written from the list needs only the new ones.
+        if (list_.Revision() == revision) {
+            ASSERT_GE(model_.size(), before.size()) << "after step " << steps_;
+            ASSERT_TRUE(std::equal(before.begin(), before.end(), model_.begin()))
+                << "revision kept after a change, step " << steps_;
+        }
+    }
+
+    void StepOnce(int target) {
         const int n = static_cast<int>(model_.size());
         const bool grow = n < target;
         const int choice = Pick(100);
