@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules::evaluateTrialRulesets(sets, cases, names, tests, true, out);
     rules::evaluateTrialRulesets(sets, cases, names, tests, false, out);
     if (trees.size() > 1 && occurrences(out, "Av size = ") != 2) std::abort();
-    const rules::SavedRuleSet saved = rules::savedRuleSet(sets.chosen(), tests);
+    const SavedRuleSet saved = rules::savedRuleSet(sets.chosen(), tests);
     if (saved.rules.size() != sets.chosen().rules.size()) std::abort();
   } catch (const InputError&) {
   }
