@@ -45,9 +45,13 @@ grep -q '^Default class: A_' out.txt || { echo "FAIL: unexpected output on the g
 
 # Two trees: each processed, then the composite and the trial summary.
 fresh; tree >> q.unpruned
-timeout 60 "$rules" -f q -a > out.txt 2>&1 || { echo "FAIL: two good trees do not run"; cat out.txt; exit 1; }
+if ! timeout 60 "$rules" -f q -a > out.txt 2>&1; then
+  echo "FAIL: two good trees do not run"; cat out.txt; exit 1
+fi
 for line in 'Processing tree 1' 'Composite ruleset:' 'Trial   Size      Errors'; do
-  grep -qxF "$line" out.txt || { echo "FAIL: no line '$line' for two trees"; cat out.txt; exit 1; }
+  if ! grep -qxF "$line" out.txt; then
+    echo "FAIL: no line '$line' for two trees"; cat out.txt; exit 1
+  fi
 done
 
 fresh; tree | head -n 5 >> q.unpruned;        expect "second tree truncated" "q.unpruned, line"
