@@ -1,7 +1,7 @@
 // The rule program on a file of several saved trees (windowing trials):
 // each tree's rules, the composite rule set, their evaluation on the
 // training cases and on the same cases as unseen ones, and the trial
-// summary. Nothing may crash, hang or read out of bounds; the listing
+// summary. Nothing may crash, hang or read out of bounds; the report
 // holds one "Processing tree" per tree and the composite with more than one.
 //   input: [names text "\n%%\n"] data text "\n%%\n" file of trees
 #include <cstdint>
@@ -53,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string out;
     rules::TrialRulesets sets =
         rules::formTrialRulesets(trees, cases, names, tests, cost, choice, random, out);
-    if (occurrences(out, "Processing tree ") != trees.size()) std::abort();
+    if (occurrences(out, "\nProcessing tree ") != trees.size()) std::abort();
     if (sets.composite.has_value() != (trees.size() > 1)) std::abort();
     rules::evaluateTrialRulesets(sets, cases, names, tests, true, out);
     rules::evaluateTrialRulesets(sets, cases, names, tests, false, out);
-    if (trees.size() > 1 && occurrences(out, "Av size = ") != 2) std::abort();
+    if (trees.size() > 1 && occurrences(out, "\n\t\t\t\tAv size = ") != 2) std::abort();
     const SavedRuleSet saved = rules::savedRuleSet(sets.chosen(), tests);
     if (saved.rules.size() != sets.chosen().rules.size()) std::abort();
   } catch (const InputError&) {
