@@ -4,7 +4,9 @@
 // clock, output discarded), its peak memory, and, in process, its stages:
 // reading, forming rules from the tree, selecting them, evaluating them.
 // It prints this build's figures and their growth with the number of
-// cases; no other program runs, so it prints no ratio against one.
+// cases; no other program runs, so it prints no ratio against one. Then
+// c4.5rules on the ten trees that c4.5 -t 10 leaves, with the climbs and
+// with annealing (-a).
 //   c45rules_bench [path/to/c4.5 path/to/c4.5rules]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -68,6 +70,7 @@ bool writeContinuousBatch(const std::string& folder, int cases, std::uint32_t se
 // Peak resident memory in MiB of one run of `program -f folder/quarto`
 // (output discarded), or -1.
 double peakMemory(const std::string& program, const std::string& folder) {
+  std::fflush(stdout);  // else the child writes the parent's unflushed lines again
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -177,6 +180,47 @@ int main(int argc, char** argv) {
             firstCases, cases, std::log(best / firstTime) / growth,
             std::log(memory / firstMemory) / growth);
       }
+    }
+  }
+
+  // Several trees: c4.5 -t 10 leaves ten trees in the unpruned-tree file;
+  // c4.5rules forms and selects each tree's rules, then the composite, and
+  // evaluates all eleven rule sets.
+  std::printf("c4.5rules on the ten trees of c4.5 -t 10, with the climbs and with -a (best of 3 "
+              "runs of this build; no other program timed)\n");
+  std::printf("%26s %8s %10s %12s %10s %12s\n", "data", "cases", "climbs s", "us per case",
+              "-a s", "us per case");
+  for (const Family& family : families) {
+    for (int cases : family.sizes) {
+      if (family.continuous && cases > 10000) continue;  // keeps the benchmark short
+      const auto folder = root / ((family.continuous ? "tc" : "tp") + std::to_string(cases));
+      std::filesystem::create_directories(folder);
+      bench::PlantBatch batch;
+      batch.cases = cases;
+      batch.seed = 20261222;
+      const bool written = family.continuous
+                               ? writeContinuousBatch(folder.string(), cases, 20261222)
+                               : bench::writePlantBatch(folder.string(), "quarto", batch);
+      if (!written || timeProgram(c45, folder.string(), "quarto", {"-t", "10"}) < 0) {
+        std::printf("cannot make the data set and trees in %s\n", folder.c_str());
+        status = 1;
+        continue;
+      }
+      double times[2] = {1e9, 1e9};
+      const std::vector<std::string> options[2] = {{}, {"-a"}};
+      for (int k = 0; k < 2; ++k) {
+        for (int run = 0; run < 3 && times[k] > 0; ++run) {
+          const double t = timeProgram(c45rules, folder.string(), "quarto", options[k]);
+          times[k] = t < 0 ? -1 : std::min(times[k], t);
+        }
+      }
+      if (times[0] < 0 || times[1] < 0) {
+        std::printf("%s failed on the trees of %d cases\n", c45rules.c_str(), cases);
+        status = 1;
+        continue;
+      }
+      std::printf("%26s %8d %10.4f %12.3f %10.4f %12.3f\n", family.title, cases, times[0],
+                  times[0] / cases * 1e6, times[1], times[1] / cases * 1e6);
     }
   }
   std::filesystem::remove_all(root);

@@ -20,7 +20,8 @@ int run(int argc, char** argv) {
   try {
     options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::printf("usage: c4.5rules [-f stem] [-u] [-c cf] [-F level] [-r redundancy] [-v level]\n");
+    std::printf(
+        "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n");
     std::printf("ERROR: %s\n", e.what());
     return 1;
   }

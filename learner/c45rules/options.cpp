@@ -46,6 +46,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (a.size() > 2) throw std::invalid_argument("unknown option '" + a + "'");
         o.testUnseen = true;
         break;
+      case 'a':
+        if (a.size() > 2) throw std::invalid_argument("unknown option '" + a + "'");
+        o.annealing = true;
+        break;
       case 'c':
         o.cf = static_cast<float>(number(option, value(), 1e-6, 100));
         break;
@@ -71,6 +75,7 @@ std::string describeOptions(const Options& o) {
   std::snprintf(line, sizeof line, "    Options:\n\tFile stem <%s>\n", o.stem.c_str());
   out += line;
   if (o.testUnseen) out += "\tAlso evaluated on unseen cases (" + o.stem + ".test)\n";
+  if (o.annealing) out += "\tSimulated annealing for selecting rules\n";
   if (o.cf != 25) {
     std::snprintf(line, sizeof line, "\tPruning confidence level %g%%\n",
                   static_cast<double>(o.cf));

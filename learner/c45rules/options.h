@@ -3,6 +3,7 @@
 //   -c CF    certainty factor, percent (default 25)
 //   -F LEVEL drop conditions that fail Fisher's exact test at LEVEL percent
 //   -r R     redundancy factor (default 1.0)
+//   -a       choose each class's rules by simulated annealing
 //   -v N     verbosity (accepted; no trace is printed)
 #pragma once
 
@@ -14,6 +15,7 @@ namespace zemri::learner::rules {
 struct Options {
   std::string stem = "DF";
   bool testUnseen = false;
+  bool annealing = false;  // -a: subsets chosen by simulated annealing
   float cf = 25;             // percent
   double significance = -1;  // percent; < 0: no Fisher test
   double redundancy = 1.0;

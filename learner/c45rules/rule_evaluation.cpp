@@ -69,6 +69,15 @@ std::string formatConfusionMatrix(const std::vector<long>& matrix, const Names& 
 
 long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests,
                      bool dropRules, std::string& out) {
+  EvaluationLayout layout;
+  layout.dropRules = dropRules;
+  return evaluateRuleSet(set, data, names, tests, layout, out);
+}
+
+long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, const TestTable& tests,
+                     const EvaluationLayout& layout, std::string& out) {
+  const bool dropRules = layout.dropRules;
+  bool dropped = false;
   std::vector<CaseSet> fires = firingSets(set.rules, data, tests);
 
   const int classes = names.classCount();
@@ -130,12 +139,13 @@ long evaluateRuleSet(RuleSet& set, const DataSet& data, const Names& names, cons
       appendf(out, "\nDrop rule %d\n", set.rules[drop].number);
       set.rules.erase(set.rules.begin() + static_cast<long>(drop));
       fires.erase(fires.begin() + static_cast<long>(drop));
+      dropped = true;
       continue;
     }
     const float rate = static_cast<float>(100 * errors) / static_cast<float>(data.size());
     appendf(out, "\nTested %zu, errors %ld (%.1f%%)%s\n", data.size(), errors,
-            static_cast<double>(rate), "   <<");
-    out += formatConfusionMatrix(matrix, names);
+            static_cast<double>(rate), layout.chosen ? "   <<" : "");
+    if (layout.chosen || dropped) out += formatConfusionMatrix(matrix, names);
     return errors;
   }
 }

@@ -9,11 +9,8 @@
 #include "data_reader.h"
 #include "input_error.h"
 #include "names_reader.h"
-#include "rule_evaluation.h"
-#include "rule_former.h"
-#include "rule_listing.h"
 #include "rule_saving.h"
-#include "rule_selection.h"
+#include "trial_rulesets.h"
 #include "tree_file.h"
 
 namespace zemri::learner::rules {
@@ -53,37 +50,33 @@ void runRuleProgram(const Options& options, std::FILE* out) {
   emit(out, text);
 
   const std::string treeFile = stem + ".unpruned";
-  const Tree tree = loadTree(treeFile, names);
-  if (treeDepth(*tree) > kMaxTreeDepth) {
-    throw InputError(treeFile, 0,
-                     "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+  const std::vector<Tree> trees = loadTrees(treeFile, names);
+  for (const Tree& tree : trees) {
+    if (treeDepth(*tree) > kMaxTreeDepth) {
+      throw InputError(treeFile, 0,
+                       "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+    }
   }
 
-  text += "\n------------------\nProcessing tree 0\n";
   TestTable tests(names, data);
-  DroppingOptions dropping;
-  dropping.cf = options.cf / 100;
-  dropping.significance = options.significance >= 0 ? options.significance / 100 : -1;
-  RuleFormer former(data, names.classCount(), tests, dropping);
-  std::vector<Rule> formed;
-  former.formRules(*tree, formed);
-
+  RuleChoice choice;
+  choice.dropping.cf = options.cf / 100;
+  choice.dropping.significance = options.significance >= 0 ? options.significance / 100 : -1;
+  choice.method = options.annealing ? SearchMethod::Annealing : SearchMethod::Climbing;
   const CodingCost cost(names, data, tests, options.redundancy);
-  const RuleSelector selector(data, names.classCount(), cost);
   RandomStream random;
-  RuleSet set = selector.select(std::move(formed), random);
+  TrialRulesets sets = formTrialRulesets(trees, data, names, tests, cost, choice, random, text,
+                                         [&] { emit(out, text); });
 
-  text += "\nFinal rules from tree 0:\n";
-  text += formatRuleSet(set, tests, names);
   text += "\n\nEvaluation on training data (" + std::to_string(data.size()) + " items):\n";
-  evaluateRuleSet(set, data, names, tests, true, text);
+  evaluateTrialRulesets(sets, data, names, tests, true, text);
   emit(out, text);
-  saveRules(stem + ".rules", savedRuleSet(set, tests), names);
+  saveRules(stem + ".rules", savedRuleSet(sets.chosen(), tests), names);
 
   if (options.testUnseen) {
     const DataSet unseen = readDataFile(stem + ".test", names);
     text += "\nEvaluation on test data (" + std::to_string(unseen.size()) + " items):\n";
-    evaluateRuleSet(set, unseen, names, tests, false, text);
+    evaluateTrialRulesets(sets, unseen, names, tests, false, text);
     emit(out, text);
   }
 }

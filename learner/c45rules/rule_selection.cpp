@@ -4,8 +4,9 @@
 
 namespace zemri::learner::rules {
 
-RuleSelector::RuleSelector(const DataSet& data, int classCount, const CodingCost& cost)
-    : data_(data), classCount_(classCount), cost_(cost) {
+RuleSelector::RuleSelector(const DataSet& data, int classCount, const CodingCost& cost,
+                           SearchMethod method)
+    : data_(data), classCount_(classCount), cost_(cost), method_(method) {
   classCases_.assign(static_cast<std::size_t>(classCount), CaseSet(data.size()));
   classFreq_.assign(static_cast<std::size_t>(classCount), 0);
   for (std::size_t i = 0; i < data.size(); ++i) {
@@ -33,7 +34,7 @@ RuleSet RuleSelector::select(std::vector<Rule> rules, RandomStream& random) cons
       ofClass.push_back(r);
       candidates.push_back({fires[r], rules[r].bits});
     }
-    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)], random);
+    const SubsetSearch search(cost_, classCases_[static_cast<std::size_t>(c)], random, method_);
     for (int k : search.best(candidates)) selected[ofClass[static_cast<std::size_t>(k)]] = true;
   }
 

@@ -10,6 +10,7 @@
 #include "coding_cost.h"
 #include "random_stream.h"
 #include "rule.h"
+#include "subset_search.h"
 
 namespace zemri::learner::rules {
 
@@ -20,7 +21,8 @@ struct RuleSet {
 
 class RuleSelector {
  public:
-  RuleSelector(const DataSet& data, int classCount, const CodingCost& cost);
+  RuleSelector(const DataSet& data, int classCount, const CodingCost& cost,
+               SearchMethod method = SearchMethod::Climbing);
 
   // Sets each rule's theory bits, then selects and orders; the subset
   // search draws from `random`, the run's one stream.
@@ -30,6 +32,7 @@ class RuleSelector {
   const DataSet& data_;
   int classCount_;
   const CodingCost& cost_;
+  SearchMethod method_;
   std::vector<CaseSet> classCases_;
   std::vector<long> classFreq_;
 };

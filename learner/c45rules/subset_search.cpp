@@ -1,5 +1,6 @@
 #include "subset_search.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -94,7 +95,7 @@ float SubsetSearch::value(const std::vector<SubsetCandidate>& candidates,
 std::vector<int> SubsetSearch::best(const std::vector<SubsetCandidate>& candidates) const {
   if (candidates.empty()) return {};
   if (candidates.size() <= kExhaustiveLimit) return tryEverySubset(candidates);
-  return climbs(candidates);
+  return method_ == SearchMethod::Annealing ? anneal(candidates) : climbs(candidates);
 }
 
 std::vector<int> SubsetSearch::tryEverySubset(
@@ -138,71 +139,145 @@ std::vector<int> SubsetSearch::tryEverySubset(
   return best;
 }
 
-std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candidates) const {
+// The state of one search: the chosen rules and what they cover.
+struct SubsetSearch::State {
+  State(std::size_t n, const CaseSet& inClass)
+      : in(n, false), coverage(inClass.universe(), inClass) {}
+  std::vector<bool> in;
+  Coverage coverage;
+  long selected = 0;
+
+  void toggle(const std::vector<SubsetCandidate>& candidates, std::size_t k) {
+    const bool adding = !in[k];
+    in[k] = adding;
+    selected += adding ? 1 : -1;
+    coverage.toggle(*candidates[k].fires, adding);
+  }
+};
+
+SubsetSearch::Words SubsetSearch::wordsOf(const std::vector<SubsetCandidate>& candidates) {
+  // A rule usually covers few cases: count only over the words that hold them.
+  Words words;
+  words.reserve(candidates.size());
+  for (const SubsetCandidate& c : candidates) words.push_back(c.fires->occupiedWords());
+  return words;
+}
+
+float SubsetSearch::currentValue(const std::vector<SubsetCandidate>& candidates,
+                                 const State& state) const {
+  const long inClass = static_cast<long>(inClass_.count());
+  const long fires = state.coverage.fires(), tp = state.coverage.truePositives();
+  return cost_.subsetValue(state.selected, sumBits(candidates, state.in), fires, fires - tp,
+                           inClass - tp);
+}
+
+float SubsetSearch::valueToggled(const std::vector<SubsetCandidate>& candidates,
+                                 const Words& words, const State& state, std::size_t k) const {
+  const long inClass = static_cast<long>(inClass_.count());
+  float bits = 0;  // still summed in rule order
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    if (j == k ? !state.in[j] : state.in[j]) bits += candidates[j].bits;
+  }
+  long nf = 0, ntp = 0;
+  state.coverage.after(*candidates[k].fires, words[k], state.in[k], nf, ntp);
+  return cost_.subsetValue(state.selected + (state.in[k] ? -1 : 1), bits, nf, nf - ntp,
+                           inClass - ntp);
+}
+
+void SubsetSearch::climb(const std::vector<SubsetCandidate>& candidates, const Words& words,
+                         State& state, std::vector<int>& best, float& bestValue) const {
   const std::size_t n = candidates.size();
   const long inClass = static_cast<long>(inClass_.count());
+  std::vector<float> prefix(n + 1);  // float sum of the chosen bits before rule k
+  std::vector<bool>& in = state.in;
+  for (;;) {
+    float bits = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      prefix[k] = bits;
+      if (in[k]) bits += candidates[k].bits;
+    }
+    prefix[n] = bits;
+    const long fires = state.coverage.fires(), tp = state.coverage.truePositives();
+    const float current = cost_.subsetValue(state.selected, bits, fires, fires - tp, inClass - tp);
+    if (current < bestValue) {
+      bestValue = current;
+      best = indicesOf(in);
+    }
+
+    const std::vector<int> chosen = indicesOf(in);
+    std::size_t later = 0;  // first of `chosen` above k
+    std::size_t bestRule = n;
+    float bestSaving = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      while (later < chosen.size() && static_cast<std::size_t>(chosen[later]) <= k) ++later;
+      // The bits with rule k changed, still summed in rule order.
+      float changed = prefix[k];
+      if (!in[k]) changed += candidates[k].bits;
+      for (std::size_t j = later; j < chosen.size(); ++j)
+        changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
+      long nf = 0, ntp = 0;
+      state.coverage.after(*candidates[k].fires, words[k], in[k], nf, ntp);
+      const float after = cost_.subsetValue(state.selected + (in[k] ? -1 : 1), changed, nf,
+                                            nf - ntp, inClass - ntp);
+      const float saving = current - after;
+      if (saving > bestSaving) {
+        bestSaving = saving;
+        bestRule = k;
+      }
+    }
+    if (bestRule == n) break;
+    state.toggle(candidates, bestRule);
+  }
+}
+
+std::vector<int> SubsetSearch::climbs(const std::vector<SubsetCandidate>& candidates) const {
+  const std::size_t n = candidates.size();
   std::vector<int> best;
   float bestValue = std::numeric_limits<float>::infinity();
-  std::vector<float> prefix(n + 1);  // float sum of the chosen bits before rule k
-  // A rule usually covers few cases: count only over the words that hold them.
-  std::vector<std::vector<std::uint32_t>> words;
-  words.reserve(n);
-  for (const SubsetCandidate& c : candidates) words.push_back(c.fires->occupiedWords());
+  const Words words = wordsOf(candidates);
 
-  for (int climb = 0; climb < kClimbs; ++climb) {
-    const float share = static_cast<float>(climb) / 10.0f;
-    std::vector<bool> in(n, false);
-    Coverage coverage(inClass_.universe(), inClass_);
-    long selected = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      if (random_.draw() < static_cast<double>(share)) {
-        in[k] = true;
-        ++selected;
-        coverage.toggle(*candidates[k].fires, true);
-      }
+  for (int k = 0; k < kClimbs; ++k) {
+    const float share = static_cast<float>(k) / 10.0f;
+    State state(n, inClass_);
+    for (std::size_t r = 0; r < n; ++r) {
+      if (random_.draw() < static_cast<double>(share)) state.toggle(candidates, r);
     }
-    for (;;) {
-      float bits = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        prefix[k] = bits;
-        if (in[k]) bits += candidates[k].bits;
-      }
-      prefix[n] = bits;
-      const long fires = coverage.fires(), tp = coverage.truePositives();
-      const float current = cost_.subsetValue(selected, bits, fires, fires - tp, inClass - tp);
-      if (current < bestValue) {
-        bestValue = current;
-        best = indicesOf(in);
-      }
-
-      const std::vector<int> chosen = indicesOf(in);
-      std::size_t later = 0;  // first of `chosen` above k
-      std::size_t bestRule = n;
-      float bestSaving = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        while (later < chosen.size() && static_cast<std::size_t>(chosen[later]) <= k) ++later;
-        // The bits with rule k changed, still summed in rule order.
-        float changed = prefix[k];
-        if (!in[k]) changed += candidates[k].bits;
-        for (std::size_t j = later; j < chosen.size(); ++j)
-          changed += candidates[static_cast<std::size_t>(chosen[j])].bits;
-        long nf = 0, ntp = 0;
-        coverage.after(*candidates[k].fires, words[k], in[k], nf, ntp);
-        const float after =
-            cost_.subsetValue(selected + (in[k] ? -1 : 1), changed, nf, nf - ntp, inClass - ntp);
-        const float saving = current - after;
-        if (saving > bestSaving) {
-          bestSaving = saving;
-          bestRule = k;
-        }
-      }
-      if (bestRule == n) break;
-      const bool adding = !in[bestRule];
-      in[bestRule] = adding;
-      selected += adding ? 1 : -1;
-      coverage.toggle(*candidates[bestRule].fires, adding);
-    }
+    climb(candidates, words, state, best, bestValue);
   }
+  return best;
+}
+
+std::vector<int> SubsetSearch::anneal(const std::vector<SubsetCandidate>& candidates) const {
+  const std::size_t n = candidates.size();
+  std::vector<int> best;
+  float bestValue = std::numeric_limits<float>::infinity();
+  const Words words = wordsOf(candidates);
+  const double rules = static_cast<double>(n);
+
+  State state(n, inClass_);
+  for (float temperature = kStartTemperature; temperature > kEndTemperature;
+       temperature = static_cast<float>(static_cast<double>(temperature) * kCooling)) {
+    const float current = currentValue(candidates, state);
+    if (current < bestValue) {
+      bestValue = current;
+      best = indicesOf(state.in);
+    }
+    bool accepted = false;
+    for (int attempt = 0; attempt < kTriesPerTemperature && !accepted; ++attempt) {
+      auto k = static_cast<std::size_t>(rules * random_.draw() + 1) - 1;
+      if (k >= n) k = n - 1;  // a draw is below 1; kept in range whatever the rounding
+      const float saving = current - valueToggled(candidates, words, state, k);
+      accepted = saving > 0 ||
+                 random_.draw() < std::exp(static_cast<double>(saving / temperature));
+      if (accepted) state.toggle(candidates, k);
+    }
+    if (!accepted) break;
+  }
+
+  // Then climb from the cheapest subset the annealing met.
+  State start(n, inClass_);
+  for (int k : best) start.toggle(candidates, static_cast<std::size_t>(k));
+  climb(candidates, words, start, best, bestValue);
   return best;
 }
 

@@ -43,6 +43,19 @@ fresh
 timeout 60 "$rules" -f q > out.txt 2>&1 || { echo "FAIL: the good files do not run"; cat out.txt; exit 1; }
 grep -q '^Default class: A_' out.txt || { echo "FAIL: unexpected output on the good files"; cat out.txt; exit 1; }
 
+# Two trees: each processed, then the composite and the trial summary.
+fresh; tree >> q.unpruned
+if ! timeout 60 "$rules" -f q -a > out.txt 2>&1; then
+  echo "FAIL: two good trees do not run"; cat out.txt; exit 1
+fi
+for line in 'Processing tree 1' 'Composite ruleset:' 'Trial   Size      Errors'; do
+  if ! grep -qxF "$line" out.txt; then
+    echo "FAIL: no line '$line' for two trees"; cat out.txt; exit 1
+  fi
+done
+
+fresh; tree | head -n 5 >> q.unpruned;        expect "second tree truncated" "q.unpruned, line"
+fresh; tree | sed 's/^L 2 /L 7 /' >> q.unpruned; expect "second tree damaged" "q.unpruned, line 15"
 fresh; rm q.unpruned;                         expect "no tree file" "cannot open file q.unpruned"
 fresh; head -n 5 q.unpruned > t; mv t q.unpruned; expect "truncated tree" "q.unpruned, line"
 fresh; sed -i 's/d3 d3/d3 d4/' q.unpruned;    expect "tree for other attributes" "q.unpruned, line 3"

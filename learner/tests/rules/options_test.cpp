@@ -15,6 +15,8 @@ TEST(Options, DefaultsAndValues) {
   EXPECT_EQ(d.cf, 25);
   EXPECT_LT(d.significance, 0);
   EXPECT_EQ(d.redundancy, 1.0);
+  EXPECT_FALSE(d.annealing);
+  EXPECT_TRUE(parseOptions({"-a"}).annealing);
 
   Options o = parseOptions({"-f", "quarto", "-u", "-c", "10", "-F20", "-r", "0.5", "-v", "2"});
   EXPECT_EQ(o.stem, "quarto");
@@ -29,6 +31,7 @@ TEST(Options, BadArgumentsAreRefused) {
   const std::vector<std::vector<std::string>> bad = {
       {"-x"},      {"-f"},        {"-c", "abc"}, {"-c", "0"}, {"-c", "101"}, {"-F", "-1"},
       {"-r", "0"}, {"-r", "nan"}, {"quarto"},    {"-uu"},     {"-c", "5x"},  {"-f", ""},
+      {"-ab"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.front());
