@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "continuous_set.h"
-#include "data_reader.h"
-#include "names_reader.h"
-#include "plant_batch.h"
-#include "program_timer.h"
-#include "pruner.h"
-#include "tree_builder.h"
+#include "bench/continuous_set.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
+#include "bench/plant_batch.h"
+#include "bench/program_timer.h"
+#include "c45/pruner.h"
+#include "c45/tree_builder.h"
 
 namespace {
 

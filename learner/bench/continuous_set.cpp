@@ -1,4 +1,4 @@
-#include "continuous_set.h"
+#include "bench/continuous_set.h"
 
 #include <cstdio>
 #include <fstream>

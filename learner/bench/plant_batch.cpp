@@ -1,4 +1,4 @@
-#include "plant_batch.h"
+#include "bench/plant_batch.h"
 
 #include <array>
 #include <fstream>

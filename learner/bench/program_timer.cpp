@@ -1,4 +1,4 @@
-#include "program_timer.h"
+#include "bench/program_timer.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "coding_cost.h"
-#include "data_reader.h"
-#include "names_reader.h"
-#include "plant_batch.h"
-#include "program_timer.h"
-#include "rule_evaluation.h"
-#include "rule_former.h"
-#include "rule_selection.h"
-#include "tree_file.h"
+#include "c45rules/coding_cost.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
+#include "bench/plant_batch.h"
+#include "bench/program_timer.h"
+#include "c45rules/rule_evaluation.h"
+#include "c45rules/rule_former.h"
+#include "c45rules/rule_selection.h"
+#include "common/tree_file.h"
 
 namespace {
 

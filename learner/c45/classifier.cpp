@@ -1,4 +1,4 @@
-#include "classifier.h"
+#include "c45/classifier.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "dataset.h"
-#include "tree.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner::c45 {
 

@@ -1,10 +1,10 @@
-#include "evaluation.h"
+#include "c45/evaluation.h"
 
 #include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "classifier.h"
+#include "c45/classifier.h"
 
 namespace zemri::learner::c45 {
 

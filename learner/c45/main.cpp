@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "data_reader.h"
-#include "evaluation.h"
-#include "input_error.h"
-#include "large_stack.h"
-#include "names_reader.h"
-#include "options.h"
-#include "output_status.h"
-#include "pruner.h"
-#include "soft_thresholds.h"
-#include "tree_builder.h"
-#include "tree_file.h"
-#include "tree_printer.h"
-#include "windowing.h"
-#include "working_set.h"
+#include "common/data_reader.h"
+#include "c45/evaluation.h"
+#include "common/input_error.h"
+#include "common/large_stack.h"
+#include "common/names_reader.h"
+#include "c45/options.h"
+#include "common/output_status.h"
+#include "c45/pruner.h"
+#include "c45/soft_thresholds.h"
+#include "c45/tree_builder.h"
+#include "common/tree_file.h"
+#include "c45/tree_printer.h"
+#include "c45/windowing.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 namespace {

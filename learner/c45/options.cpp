@@ -1,11 +1,11 @@
-#include "options.h"
+#include "c45/options.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "input_error.h"
+#include "common/input_error.h"
 
 namespace zemri::learner::c45 {
 

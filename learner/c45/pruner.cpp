@@ -1,4 +1,4 @@
-#include "pruner.h"
+#include "c45/pruner.h"
 
 #include <vector>
 

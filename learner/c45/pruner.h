@@ -4,10 +4,10 @@
 // factor. The figures of the pruned tree become the estimates.
 #pragma once
 
-#include "dataset.h"
-#include "error_estimate.h"
-#include "tree.h"
-#include "working_set.h"
+#include "common/dataset.h"
+#include "common/error_estimate.h"
+#include "common/tree.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 

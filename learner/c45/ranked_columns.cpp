@@ -1,4 +1,4 @@
-#include "ranked_columns.h"
+#include "c45/ranked_columns.h"
 
 #include <algorithm>
 #include <bit>

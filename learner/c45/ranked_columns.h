@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dataset.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::c45 {
 

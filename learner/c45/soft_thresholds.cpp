@@ -1,11 +1,11 @@
-#include "soft_thresholds.h"
+#include "c45/soft_thresholds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "classifier.h"
+#include "c45/classifier.h"
 
 namespace zemri::learner::c45 {
 

@@ -1,4 +1,4 @@
-#include "split_measures.h"
+#include "c45/split_measures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "dataset.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::c45 {
 

@@ -3,7 +3,7 @@
 // then hill-climb by merging the pair of subsets that gives the best value.
 #include <algorithm>
 
-#include "tree_builder.h"
+#include "c45/tree_builder.h"
 
 namespace zemri::learner::c45 {
 

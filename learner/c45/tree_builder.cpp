@@ -1,4 +1,4 @@
-#include "tree_builder.h"
+#include "c45/tree_builder.h"
 
 #include <algorithm>
 #include <bit>

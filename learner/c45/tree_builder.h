@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "dataset.h"
-#include "ranked_columns.h"
-#include "split_measures.h"
-#include "tree.h"
-#include "working_set.h"
+#include "common/dataset.h"
+#include "c45/ranked_columns.h"
+#include "c45/split_measures.h"
+#include "common/tree.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 

@@ -1,4 +1,4 @@
-#include "tree_printer.h"
+#include "c45/tree_printer.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "dataset.h"
-#include "tree.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner::c45 {
 

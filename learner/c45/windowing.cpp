@@ -1,10 +1,10 @@
-#include "windowing.h"
+#include "c45/windowing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "classifier.h"
+#include "c45/classifier.h"
 
 namespace zemri::learner::c45 {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "dataset.h"
-#include "random_stream.h"
-#include "tree.h"
-#include "tree_builder.h"
-#include "working_set.h"
+#include "common/dataset.h"
+#include "common/random_stream.h"
+#include "common/tree.h"
+#include "c45/tree_builder.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 

@@ -1,4 +1,4 @@
-#include "working_set.h"
+#include "c45/working_set.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "dataset.h"
-#include "tree.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner::c45 {
 

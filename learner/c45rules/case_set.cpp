@@ -1,4 +1,4 @@
-#include "case_set.h"
+#include "c45rules/case_set.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "coding_cost.h"
+#include "c45rules/coding_cost.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "condition.h"
-#include "rule.h"
+#include "c45rules/condition.h"
+#include "c45rules/rule.h"
 
 namespace zemri::learner::rules {
 

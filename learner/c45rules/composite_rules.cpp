@@ -1,8 +1,8 @@
-#include "composite_rules.h"
+#include "c45rules/composite_rules.h"
 
 #include <algorithm>
 
-#include "rule_former.h"
+#include "c45rules/rule_former.h"
 
 namespace zemri::learner::rules {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "condition.h"
-#include "rule_selection.h"
+#include "c45rules/condition.h"
+#include "c45rules/rule_selection.h"
 
 namespace zemri::learner::rules {
 

@@ -1,4 +1,4 @@
-#include "condition.h"
+#include "c45rules/condition.h"
 
 #include <algorithm>
 #include <cstdint>

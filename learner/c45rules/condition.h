@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "case_set.h"
-#include "dataset.h"
-#include "tree.h"
+#include "c45rules/case_set.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner::rules {
 

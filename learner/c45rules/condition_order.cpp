@@ -1,4 +1,4 @@
-#include "condition_order.h"
+#include "c45rules/condition_order.h"
 
 #include <optional>
 #include <utility>

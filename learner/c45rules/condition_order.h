@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "condition.h"
+#include "c45rules/condition.h"
 
 namespace zemri::learner::rules {
 

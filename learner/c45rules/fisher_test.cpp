@@ -1,9 +1,9 @@
-#include "fisher_test.h"
+#include "c45rules/fisher_test.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "coding_cost.h"
+#include "c45rules/coding_cost.h"
 
 namespace zemri::learner::rules {
 

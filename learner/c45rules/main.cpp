@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "input_error.h"
-#include "options.h"
-#include "output_status.h"
-#include "rule_program.h"
+#include "common/input_error.h"
+#include "c45rules/options.h"
+#include "common/output_status.h"
+#include "c45rules/rule_program.h"
 
 namespace {
 

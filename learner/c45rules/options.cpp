@@ -1,4 +1,4 @@
-#include "options.h"
+#include "c45rules/options.h"
 
 #include <cerrno>
 #include <cmath>

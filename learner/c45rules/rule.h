@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "case_set.h"
-#include "condition.h"
-#include "dataset.h"
+#include "c45rules/case_set.h"
+#include "c45rules/condition.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::rules {
 

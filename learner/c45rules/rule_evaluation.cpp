@@ -1,4 +1,4 @@
-#include "rule_evaluation.h"
+#include "c45rules/rule_evaluation.h"
 
 #include <cstdint>
 #include <cstdio>

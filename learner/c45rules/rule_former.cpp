@@ -1,8 +1,8 @@
-#include "rule_former.h"
+#include "c45rules/rule_former.h"
 
 #include <algorithm>
 
-#include "condition_order.h"
+#include "c45rules/condition_order.h"
 
 namespace zemri::learner::rules {
 

@@ -14,10 +14,10 @@
 
 #include <vector>
 
-#include "condition.h"
-#include "error_estimate.h"
-#include "fisher_test.h"
-#include "rule.h"
+#include "c45rules/condition.h"
+#include "common/error_estimate.h"
+#include "c45rules/fisher_test.h"
+#include "c45rules/rule.h"
 
 namespace zemri::learner::rules {
 

@@ -1,4 +1,4 @@
-#include "rule_listing.h"
+#include "c45rules/rule_listing.h"
 
 #include <cstdio>
 

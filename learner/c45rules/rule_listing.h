@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "condition.h"
-#include "rule_selection.h"
+#include "c45rules/condition.h"
+#include "c45rules/rule_selection.h"
 
 namespace zemri::learner::rules {
 

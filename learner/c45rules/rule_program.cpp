@@ -1,17 +1,17 @@
-#include "rule_program.h"
+#include "c45rules/rule_program.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "coding_cost.h"
-#include "data_reader.h"
-#include "input_error.h"
-#include "names_reader.h"
-#include "rule_saving.h"
-#include "trial_rulesets.h"
-#include "tree_file.h"
+#include "c45rules/coding_cost.h"
+#include "common/data_reader.h"
+#include "common/input_error.h"
+#include "common/names_reader.h"
+#include "c45rules/rule_saving.h"
+#include "c45rules/trial_rulesets.h"
+#include "common/tree_file.h"
 
 namespace zemri::learner::rules {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "options.h"
+#include "c45rules/options.h"
 
 namespace zemri::learner::rules {
 

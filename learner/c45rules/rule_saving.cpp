@@ -1,4 +1,4 @@
-#include "rule_saving.h"
+#include "c45rules/rule_saving.h"
 
 namespace zemri::learner::rules {
 

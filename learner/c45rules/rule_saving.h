@@ -2,9 +2,9 @@
 // rule interpreter consultr.
 #pragma once
 
-#include "condition.h"
-#include "rule_file.h"
-#include "rule_selection.h"
+#include "c45rules/condition.h"
+#include "common/rule_file.h"
+#include "c45rules/rule_selection.h"
 
 namespace zemri::learner::rules {
 

@@ -1,6 +1,6 @@
-#include "rule_selection.h"
+#include "c45rules/rule_selection.h"
 
-#include "subset_search.h"
+#include "c45rules/subset_search.h"
 
 namespace zemri::learner::rules {
 

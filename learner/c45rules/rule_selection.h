@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "coding_cost.h"
-#include "random_stream.h"
-#include "rule.h"
-#include "subset_search.h"
+#include "c45rules/coding_cost.h"
+#include "common/random_stream.h"
+#include "c45rules/rule.h"
+#include "c45rules/subset_search.h"
 
 namespace zemri::learner::rules {
 

@@ -1,4 +1,4 @@
-#include "subset_search.h"
+#include "c45rules/subset_search.h"
 
 #include <cmath>
 #include <cstdint>

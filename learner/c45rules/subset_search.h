@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "case_set.h"
-#include "coding_cost.h"
-#include "random_stream.h"
+#include "c45rules/case_set.h"
+#include "c45rules/coding_cost.h"
+#include "common/random_stream.h"
 
 namespace zemri::learner::rules {
 

@@ -1,11 +1,11 @@
-#include "trial_rulesets.h"
+#include "c45rules/trial_rulesets.h"
 
 #include <utility>
 
-#include "composite_rules.h"
-#include "rule_evaluation.h"
-#include "rule_listing.h"
-#include "trial_summary.h"
+#include "c45rules/composite_rules.h"
+#include "c45rules/rule_evaluation.h"
+#include "c45rules/rule_listing.h"
+#include "c45rules/trial_summary.h"
 
 namespace zemri::learner::rules {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "coding_cost.h"
-#include "condition.h"
-#include "random_stream.h"
-#include "rule_former.h"
-#include "rule_selection.h"
+#include "c45rules/coding_cost.h"
+#include "c45rules/condition.h"
+#include "common/random_stream.h"
+#include "c45rules/rule_former.h"
+#include "c45rules/rule_selection.h"
 
 namespace zemri::learner::rules {
 

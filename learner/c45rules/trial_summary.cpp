@@ -1,4 +1,4 @@
-#include "trial_summary.h"
+#include "c45rules/trial_summary.h"
 
 #include <cstdio>
 

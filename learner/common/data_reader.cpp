@@ -1,4 +1,4 @@
-#include "data_reader.h"
+#include "common/data_reader.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "file_text.h"
-#include "input_error.h"
-#include "name_scanner.h"
+#include "common/file_text.h"
+#include "common/input_error.h"
+#include "common/name_scanner.h"
 
 namespace zemri::learner {
 

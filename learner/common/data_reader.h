@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dataset.h"
+#include "common/dataset.h"
 
 namespace zemri::learner {
 

@@ -1,4 +1,4 @@
-#include "dataset.h"
+#include "common/dataset.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "error_estimate.h"
+#include "common/error_estimate.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "file_text.h"
+#include "common/file_text.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "input_error.h"
+#include "common/input_error.h"
 
 namespace zemri::learner {
 

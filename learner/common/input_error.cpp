@@ -1,4 +1,4 @@
-#include "input_error.h"
+#include "common/input_error.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "large_stack.h"
+#include "common/large_stack.h"
 
 #include <pthread.h>
 #include <sys/mman.h>

@@ -1,8 +1,8 @@
-#include "name_scanner.h"
+#include "common/name_scanner.h"
 
 #include <cstdio>
 
-#include "input_error.h"
+#include "common/input_error.h"
 
 namespace zemri::learner {
 

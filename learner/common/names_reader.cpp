@@ -1,10 +1,10 @@
-#include "names_reader.h"
+#include "common/names_reader.h"
 
 #include <charconv>
 
-#include "file_text.h"
-#include "input_error.h"
-#include "name_scanner.h"
+#include "common/file_text.h"
+#include "common/input_error.h"
+#include "common/name_scanner.h"
 
 namespace zemri::learner {
 

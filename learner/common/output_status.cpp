@@ -1,4 +1,4 @@
-#include "output_status.h"
+#include "common/output_status.h"
 
 #include <cstdio>
 

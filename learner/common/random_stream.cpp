@@ -1,4 +1,4 @@
-#include "random_stream.h"
+#include "common/random_stream.h"
 
 namespace zemri::learner {
 

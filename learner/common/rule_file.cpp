@@ -1,4 +1,4 @@
-#include "rule_file.h"
+#include "common/rule_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "file_text.h"
-#include "input_error.h"
+#include "common/file_text.h"
+#include "common/input_error.h"
 
 namespace zemri::learner {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset.h"
-#include "tree.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner {
 

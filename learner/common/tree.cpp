@@ -1,4 +1,4 @@
-#include "tree.h"
+#include "common/tree.h"
 
 #include <cstring>
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "dataset.h"
+#include "common/dataset.h"
 
 namespace zemri::learner {
 

@@ -1,4 +1,4 @@
-#include "tree_file.h"
+#include "common/tree_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "file_text.h"
-#include "input_error.h"
+#include "common/file_text.h"
+#include "common/input_error.h"
 
 namespace zemri::learner {
 

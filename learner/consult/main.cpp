@@ -1,9 +1,9 @@
 // consult: classifies cases typed in a dialogue with the decision tree that
 // c4.5 saved (STEM.tree).
-#include "interpreter.h"
-#include "tree_consultant.h"
-#include "tree_file.h"
-#include "tree_printer.h"
+#include "dialogue/interpreter.h"
+#include "consult/tree_consultant.h"
+#include "common/tree_file.h"
+#include "c45/tree_printer.h"
 
 int main(int argc, char** argv) {
   using namespace zemri::learner;

@@ -1,8 +1,8 @@
-#include "tree_consultant.h"
+#include "consult/tree_consultant.h"
 
 #include <cstdio>
 
-#include "tree_printer.h"
+#include "c45/tree_printer.h"
 
 namespace zemri::learner::consult {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "consultation.h"
-#include "dataset.h"
-#include "tree.h"
+#include "dialogue/consultation.h"
+#include "common/dataset.h"
+#include "common/tree.h"
 
 namespace zemri::learner::consult {
 

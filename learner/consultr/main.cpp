@@ -1,8 +1,8 @@
 // consultr: classifies cases typed in a dialogue with the rule set that
 // c4.5rules saved (STEM.rules).
-#include "interpreter.h"
-#include "rule_consultant.h"
-#include "rule_file.h"
+#include "dialogue/interpreter.h"
+#include "consultr/rule_consultant.h"
+#include "common/rule_file.h"
 
 int main(int argc, char** argv) {
   using namespace zemri::learner;

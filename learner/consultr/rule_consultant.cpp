@@ -1,4 +1,4 @@
-#include "rule_consultant.h"
+#include "consultr/rule_consultant.h"
 
 #include <cstdio>
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "consultation.h"
-#include "dataset.h"
-#include "rule_file.h"
+#include "dialogue/consultation.h"
+#include "common/dataset.h"
+#include "common/rule_file.h"
 
 namespace zemri::learner::consultr {
 

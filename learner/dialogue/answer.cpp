@@ -1,4 +1,4 @@
-#include "answer.h"
+#include "dialogue/answer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "name_scanner.h"
+#include "common/name_scanner.h"
 
 namespace zemri::learner::dialogue {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dataset.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::dialogue {
 

@@ -1,8 +1,8 @@
-#include "console.h"
+#include "dialogue/console.h"
 
 #include <unistd.h>
 
-#include "terminal_text.h"
+#include "dialogue/terminal_text.h"
 
 namespace zemri::learner::dialogue {
 

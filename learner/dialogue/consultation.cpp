@@ -1,4 +1,4 @@
-#include "consultation.h"
+#include "dialogue/consultation.h"
 
 namespace zemri::learner::dialogue {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "answer.h"
-#include "console.h"
-#include "dataset.h"
+#include "dialogue/answer.h"
+#include "dialogue/console.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::dialogue {
 

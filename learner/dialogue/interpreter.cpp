@@ -1,4 +1,4 @@
-#include "interpreter.h"
+#include "dialogue/interpreter.h"
 
 #include <pthread.h>
 
@@ -6,9 +6,9 @@
 #include <exception>
 #include <new>
 
-#include "data_reader.h"
-#include "input_error.h"
-#include "names_reader.h"
+#include "common/data_reader.h"
+#include "common/input_error.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::dialogue {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "dataset.h"
+#include "dialogue/console.h"
+#include "common/dataset.h"
 
 namespace zemri::learner::dialogue {
 

@@ -1,4 +1,4 @@
-#include "terminal_text.h"
+#include "dialogue/terminal_text.h"
 
 #include <cstdint>
 

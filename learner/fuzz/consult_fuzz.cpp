@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "consultation.h"
-#include "fuzz_support.h"
-#include "rule_consultant.h"
-#include "rule_file.h"
-#include "tree.h"
-#include "tree_consultant.h"
-#include "tree_printer.h"
+#include "dialogue/console.h"
+#include "dialogue/consultation.h"
+#include "fuzz/fuzz_support.h"
+#include "consultr/rule_consultant.h"
+#include "common/rule_file.h"
+#include "common/tree.h"
+#include "consult/tree_consultant.h"
+#include "c45/tree_printer.h"
 
 using namespace zemri::learner;
 

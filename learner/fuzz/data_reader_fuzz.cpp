@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data_reader.h"
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "name_scanner.h"
+#include "common/data_reader.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "common/name_scanner.h"
 
 using namespace zemri::learner;
 

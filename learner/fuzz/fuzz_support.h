@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "names_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::fuzz {
 

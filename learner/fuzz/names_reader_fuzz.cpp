@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input_error.h"
-#include "names_reader.h"
+#include "common/input_error.h"
+#include "common/names_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

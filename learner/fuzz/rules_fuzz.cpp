@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "coding_cost.h"
-#include "data_reader.h"
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "rule_evaluation.h"
-#include "rule_former.h"
-#include "rule_listing.h"
-#include "rule_selection.h"
-#include "tree_builder.h"
-#include "tree_file.h"
+#include "c45rules/coding_cost.h"
+#include "common/data_reader.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "c45rules/rule_evaluation.h"
+#include "c45rules/rule_former.h"
+#include "c45rules/rule_listing.h"
+#include "c45rules/rule_selection.h"
+#include "c45/tree_builder.h"
+#include "common/tree_file.h"
 
 using namespace zemri::learner;
 

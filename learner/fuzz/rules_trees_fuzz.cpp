@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "coding_cost.h"
-#include "data_reader.h"
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "rule_saving.h"
-#include "tree_file.h"
-#include "trial_rulesets.h"
+#include "c45rules/coding_cost.h"
+#include "common/data_reader.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "c45rules/rule_saving.h"
+#include "common/tree_file.h"
+#include "c45rules/trial_rulesets.h"
 
 using namespace zemri::learner;
 

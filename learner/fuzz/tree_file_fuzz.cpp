@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "tree_file.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "common/tree_file.h"
 
 using namespace zemri::learner;
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "tree_file.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "common/tree_file.h"
 
 using namespace zemri::learner;
 

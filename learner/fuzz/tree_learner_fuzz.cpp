@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "data_reader.h"
-#include "evaluation.h"
-#include "fuzz_support.h"
-#include "input_error.h"
-#include "pruner.h"
-#include "soft_thresholds.h"
-#include "tree_builder.h"
-#include "tree_file.h"
-#include "tree_printer.h"
-#include "windowing.h"
+#include "common/data_reader.h"
+#include "c45/evaluation.h"
+#include "fuzz/fuzz_support.h"
+#include "common/input_error.h"
+#include "c45/pruner.h"
+#include "c45/soft_thresholds.h"
+#include "c45/tree_builder.h"
+#include "common/tree_file.h"
+#include "c45/tree_printer.h"
+#include "c45/windowing.h"
 
 using namespace zemri::learner;
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "data_reader.h"
-#include "names_reader.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::testing {
 

@@ -2,7 +2,7 @@
 // training data never showed, values in no subset, empty leaves.
 #include <gtest/gtest.h>
 
-#include "classifier.h"
+#include "c45/classifier.h"
 
 namespace zemri::learner {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "error_estimate.h"
+#include "common/error_estimate.h"
 
 namespace zemri::learner {
 namespace {

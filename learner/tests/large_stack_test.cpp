@@ -1,6 +1,6 @@
 // A function run on the large stack can recurse far deeper than the usual
 // 8 MB stack allows, and its result comes back.
-#include "large_stack.h"
+#include "common/large_stack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The random stream repeats the classic programs' draws: the GNU C
 // library's random() sequence from its default seed.
-#include "random_stream.h"
+#include "common/random_stream.h"
 
 #include <gtest/gtest.h>
 

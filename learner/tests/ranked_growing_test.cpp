@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "case_fixture.h"
-#include "data_reader.h"
-#include "names_reader.h"
-#include "pruner.h"
-#include "ranked_columns.h"
-#include "tree_builder.h"
-#include "tree_file.h"
-#include "working_set.h"
+#include "tests/case_fixture.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
+#include "c45/pruner.h"
+#include "c45/ranked_columns.h"
+#include "c45/tree_builder.h"
+#include "common/tree_file.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "data_reader.h"
-#include "input_error.h"
-#include "names_reader.h"
+#include "common/data_reader.h"
+#include "common/input_error.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner {
 namespace {

@@ -1,10 +1,10 @@
 // Soft thresholds: the bounds around a cut from the errors of moving it.
-#include "soft_thresholds.h"
+#include "c45/soft_thresholds.h"
 
 #include <gtest/gtest.h>
 
-#include "data_reader.h"
-#include "names_reader.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::c45 {
 namespace {

@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "classifier.h"
-#include "data_reader.h"
-#include "names_reader.h"
-#include "pruner.h"
-#include "tree_builder.h"
-#include "tree_printer.h"
+#include "c45/classifier.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
+#include "c45/pruner.h"
+#include "c45/tree_builder.h"
+#include "c45/tree_printer.h"
 
 namespace zemri::learner {
 namespace {

@@ -1,5 +1,5 @@
 // Saved trees read back exactly, and damaged tree files are reported.
-#include "tree_file.h"
+#include "common/tree_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "case_fixture.h"
-#include "input_error.h"
-#include "pruner.h"
-#include "tree_builder.h"
+#include "tests/case_fixture.h"
+#include "common/input_error.h"
+#include "c45/pruner.h"
+#include "c45/tree_builder.h"
 
 namespace zemri::learner {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tree_printer.h"
+#include "c45/tree_printer.h"
 
 namespace zemri::learner {
 namespace {

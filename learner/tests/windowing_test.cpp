@@ -1,5 +1,5 @@
 // Windowing's set-up, shuffle, initial window and cycle table.
-#include "windowing.h"
+#include "c45/windowing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "case_fixture.h"
-#include "random_stream.h"
-#include "working_set.h"
+#include "tests/case_fixture.h"
+#include "common/random_stream.h"
+#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 namespace {

@@ -1,6 +1,6 @@
 // The working order: sorting a run and rearranging into branch blocks,
 // against plain models.
-#include "working_set.h"
+#include "c45/working_set.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "case_fixture.h"
-#include "data_reader.h"
-#include "names_reader.h"
+#include "tests/case_fixture.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::c45 {
 namespace {

@@ -1,10 +1,10 @@
 // Typed answers: values, distributions, ranges, unknowns and the mistakes
 // that make the question come again.
-#include "answer.h"
+#include "dialogue/answer.h"
 
 #include <gtest/gtest.h>
 
-#include "names_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::dialogue {
 namespace {

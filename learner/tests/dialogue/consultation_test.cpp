@@ -1,10 +1,10 @@
 // The case loop: questions asked once a case, kept answers on a retry, the
 // choice after a decision, and the end of the input.
-#include "consultation.h"
+#include "dialogue/consultation.h"
 
 #include <gtest/gtest.h>
 
-#include "names_reader.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::dialogue {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "console.h"
-#include "consultation.h"
-#include "dataset.h"
-#include "file_text.h"
-#include "names_reader.h"
-#include "rule_consultant.h"
-#include "rule_file.h"
-#include "tree.h"
-#include "tree_consultant.h"
-#include "tree_printer.h"
+#include "dialogue/console.h"
+#include "dialogue/consultation.h"
+#include "common/dataset.h"
+#include "common/file_text.h"
+#include "common/names_reader.h"
+#include "consultr/rule_consultant.h"
+#include "common/rule_file.h"
+#include "common/tree.h"
+#include "consult/tree_consultant.h"
+#include "c45/tree_printer.h"
 
 namespace zemri::learner::dialogue::testing {
 

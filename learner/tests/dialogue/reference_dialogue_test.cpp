@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classifier.h"
-#include "data_reader.h"
-#include "dialogue_fixture.h"
-#include "error_estimate.h"
-#include "tree_file.h"
+#include "c45/classifier.h"
+#include "common/data_reader.h"
+#include "tests/dialogue/dialogue_fixture.h"
+#include "common/error_estimate.h"
+#include "common/tree_file.h"
 
 namespace zemri::learner::dialogue {
 namespace {

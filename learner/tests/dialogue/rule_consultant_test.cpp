@@ -2,8 +2,8 @@
 // rule strong enough.
 #include <gtest/gtest.h>
 
-#include "dialogue_fixture.h"
-#include "names_reader.h"
+#include "tests/dialogue/dialogue_fixture.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner::consultr {
 namespace {

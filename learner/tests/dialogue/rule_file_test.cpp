@@ -1,6 +1,6 @@
 // Saved rule sets read back exactly, and damaged rule files are reported
 // with their line.
-#include "rule_file.h"
+#include "common/rule_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "input_error.h"
-#include "names_reader.h"
+#include "common/input_error.h"
+#include "common/names_reader.h"
 
 namespace zemri::learner {
 namespace {

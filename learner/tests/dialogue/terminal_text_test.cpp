@@ -1,5 +1,5 @@
 // Windows-1252 to UTF-8 and back, for a dialogue on a terminal.
-#include "terminal_text.h"
+#include "dialogue/terminal_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The case bit set against a plain std::set: random operations, the whole
 // content compared after every step.
-#include "case_set.h"
+#include "c45rules/case_set.h"
 
 #include <gtest/gtest.h>
 

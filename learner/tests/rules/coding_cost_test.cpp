@@ -1,11 +1,11 @@
 // The description-length costs that choose rule subsets.
-#include "coding_cost.h"
+#include "c45rules/coding_cost.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

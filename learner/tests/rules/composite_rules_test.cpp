@@ -1,9 +1,9 @@
 // The candidates of the composite rule set of several trees.
-#include "composite_rules.h"
+#include "c45rules/composite_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

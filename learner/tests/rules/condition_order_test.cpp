@@ -1,10 +1,10 @@
 // The order in which a rule's conditions print: a selection pass over the
 // leaf's path with a relation that is not a consistent order.
-#include "condition_order.h"
+#include "c45rules/condition_order.h"
 
 #include <gtest/gtest.h>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

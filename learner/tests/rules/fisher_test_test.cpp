@@ -1,6 +1,6 @@
 // The significance of a condition under -F, as the classic program works it
 // out: the larger row, the over-represented column, powered terms.
-#include "fisher_test.h"
+#include "c45rules/fisher_test.h"
 
 #include <gtest/gtest.h>
 

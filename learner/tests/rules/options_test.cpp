@@ -1,5 +1,5 @@
 // The c4.5rules command line.
-#include "options.h"
+#include "c45rules/options.h"
 
 #include <gtest/gtest.h>
 

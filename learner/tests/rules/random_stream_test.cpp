@@ -1,6 +1,6 @@
 // The subset search's random numbers: the C library's additive generator
 // with its default seed, the same on every platform.
-#include "random_stream.h"
+#include "common/random_stream.h"
 
 #include <gtest/gtest.h>
 

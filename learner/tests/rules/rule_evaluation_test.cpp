@@ -1,10 +1,10 @@
 // Evaluating an ordered rule set: the table, dropping an unhelpful rule and
 // the confusion matrix.
-#include "rule_evaluation.h"
+#include "c45rules/rule_evaluation.h"
 
 #include <gtest/gtest.h>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

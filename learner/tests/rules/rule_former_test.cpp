@@ -1,12 +1,12 @@
 // Forming rules from a tree: which conditions are dropped, which rules are
 // kept, and how they are numbered.
-#include "rule_former.h"
+#include "c45rules/rule_former.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

@@ -1,9 +1,9 @@
 // The printed layout of rules: what readers of c4.5rules output parse.
-#include "rule_listing.h"
+#include "c45rules/rule_listing.h"
 
 #include <gtest/gtest.h>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "data_reader.h"
-#include "names_reader.h"
-#include "tree.h"
+#include "common/data_reader.h"
+#include "common/names_reader.h"
+#include "common/tree.h"
 
 namespace zemri::learner::rules::testing {
 

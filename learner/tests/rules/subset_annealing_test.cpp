@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules_fixture.h"
-#include "subset_search.h"
+#include "tests/rules/rules_fixture.h"
+#include "c45rules/subset_search.h"
 
 namespace zemri::learner::rules {
 namespace {

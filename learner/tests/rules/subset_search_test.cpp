@@ -1,11 +1,11 @@
 // Choosing the subset of a class's rules with the shortest description.
-#include "subset_search.h"
+#include "c45rules/subset_search.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "rules_fixture.h"
+#include "tests/rules/rules_fixture.h"
 
 namespace zemri::learner::rules {
 namespace {
