@@ -4,7 +4,7 @@ MAKEFLAGS += --no-print-directory
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench fuzz sanitize clean
+.PHONY: all deps configure build run test bench fuzz sanitize format clean
 
 all: build
 
@@ -41,6 +41,10 @@ sanitize: deps
 	   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The tree's one style (.clang-format) applied to every C++ file git tracks.
+format:
+	@git ls-files '*.cpp' '*.h' | grep -v '/cases/' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) build-fuzz build-asan

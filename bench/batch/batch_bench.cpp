@@ -128,9 +128,10 @@ int main() {
         const std::string active = ReadFile(work / "dump" / "Memo2.txt");
         const auto line = [&state](const std::string& key) {
             const size_t at = state.find(key + "=");
-            return at == std::string::npos ? std::string("?")
-                                           : state.substr(at + key.size() + 1,
-                                                          state.find('\r', at) - at - key.size() - 1);
+            return at == std::string::npos
+                       ? std::string("?")
+                       : state.substr(at + key.size() + 1,
+                                      state.find('\r', at) - at - key.size() - 1);
         };
         const long activeRules = std::count(active.begin(), active.end(), '\n');
         long rows = 0;

@@ -54,7 +54,11 @@ void BM_SensorClick(benchmark::State& state) {
     state.SetComplexityN(n);
     state.counters["rules"] = n;
 }
-BENCHMARK(BM_SensorClick)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)
+BENCHMARK(BM_SensorClick)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // One aging pass of each list with n rules in each, half of which are
@@ -76,7 +80,11 @@ void BM_AgingPasses(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_AgingPasses)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)
+BENCHMARK(BM_AgingPasses)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

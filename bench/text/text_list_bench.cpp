@@ -82,8 +82,12 @@ void BM_HalvingPass_TextList(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_HalvingPass_TextList)->Arg(1000)->Arg(10000)->Arg(100000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HalvingPass_TextList)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HalvingPass_Vector(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -97,8 +101,12 @@ void BM_HalvingPass_Vector(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_HalvingPass_Vector)->Arg(1000)->Arg(10000)->Arg(30000)
-    ->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HalvingPass_Vector)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Complexity(benchmark::oNSquared)
+    ->Unit(benchmark::kMillisecond);
 
 // 1,000 lines (about 40 KB): replacing by way of a flushed temporary file, and
 // writing in place.

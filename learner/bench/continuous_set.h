@@ -10,10 +10,10 @@
 namespace zemri::learner::bench {
 
 struct ContinuousSet {
-  int cases = 1000;
-  int attributes = 20;
-  double noise = 0.10;
-  std::uint32_t seed = 1;
+    int cases = 1000;
+    int attributes = 20;
+    double noise = 0.10;
+    std::uint32_t seed = 1;
 };
 
 std::string continuousNames(const ContinuousSet& set);

@@ -11,9 +11,9 @@
 namespace zemri::learner::bench {
 
 struct PlantBatch {
-  int cases = 1000;
-  double noise = 0.05;
-  std::uint32_t seed = 1;
+    int cases = 1000;
+    double noise = 0.05;
+    std::uint32_t seed = 1;
 };
 
 // The names file, exactly as the window writes it.

@@ -12,14 +12,14 @@
 namespace zemri::learner::c45 {
 
 class Classifier {
- public:
-  explicit Classifier(int classes) : classSum_(static_cast<std::size_t>(classes)) {}
-  ClassNo classify(const AttValue* values, const TreeNode& tree);
+public:
+    explicit Classifier(int classes) : classSum_(static_cast<std::size_t>(classes)) {}
+    ClassNo classify(const AttValue* values, const TreeNode& tree);
 
- private:
-  void spread(const AttValue* values, const TreeNode& t, float weight);
-  void everyBranch(const AttValue* values, const TreeNode& t, float weight);
-  std::vector<float> classSum_;
+private:
+    void spread(const AttValue* values, const TreeNode& t, float weight);
+    void everyBranch(const AttValue* values, const TreeNode& t, float weight);
+    std::vector<float> classSum_;
 };
 
 }  // namespace zemri::learner::c45

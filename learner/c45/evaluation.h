@@ -11,13 +11,13 @@
 
 namespace zemri::learner::c45 {
 
-std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw, const TreeNode& pruned,
-                            bool confusionMatrix);
+std::string evaluationTable(const Names& names, const DataSet& cases, const TreeNode& raw,
+                            const TreeNode& pruned, bool confusionMatrix);
 
 // The trees of one windowing trial.
 struct TrialTrees {
-  const TreeNode* raw;
-  const TreeNode* pruned;
+    const TreeNode* raw;
+    const TreeNode* pruned;
 };
 
 // The table for several trials: one row per trial, headed by its number

@@ -7,28 +7,28 @@
 namespace zemri::learner::c45 {
 
 struct Options {
-  std::string stem = "DF";  // -f
-  bool evaluateTest = false;  // -u: also evaluate on STEM.test
-  bool gainRatio = true;      // -g turns it off (gain criterion)
-  bool valueSubsets = false;  // -s
-  int minObjs = 2;            // -m
-  float cf = 25;              // -c, in percent
-  int verbosity = 0;          // -v (accepted; no trace is printed)
-  bool probThresholds = false;  // -p: soft thresholds in STEM.tree
-  // Windowing: -t, -w and -i turn it on, -b off, in command-line order.
-  bool windowing = false;
-  int trials = 10;    // -t
-  int window = 0;     // -w; 0: chosen from the number of cases
-  int increment = 0;  // -i; 0: chosen from the window size
-  // The options' lines for the header, in command-line order.
-  std::string echo;
+    std::string stem = "DF";      // -f
+    bool evaluateTest = false;    // -u: also evaluate on STEM.test
+    bool gainRatio = true;        // -g turns it off (gain criterion)
+    bool valueSubsets = false;    // -s
+    int minObjs = 2;              // -m
+    float cf = 25;                // -c, in percent
+    int verbosity = 0;            // -v (accepted; no trace is printed)
+    bool probThresholds = false;  // -p: soft thresholds in STEM.tree
+    // Windowing: -t, -w and -i turn it on, -b off, in command-line order.
+    bool windowing = false;
+    int trials = 10;    // -t
+    int window = 0;     // -w; 0: chosen from the number of cases
+    int increment = 0;  // -i; 0: chosen from the window size
+    // The options' lines for the header, in command-line order.
+    std::string echo;
 };
 
 // A windowing option out of its range. what() is the text to print: the
 // option's line and "** illegal value **"; the program then exits 1.
 class IllegalOptionValue : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Throws InputError with a usage message on a bad command line, and

@@ -4,28 +4,28 @@
 // factor. The figures of the pruned tree become the estimates.
 #pragma once
 
+#include "c45/working_set.h"
 #include "common/dataset.h"
 #include "common/error_estimate.h"
 #include "common/tree.h"
-#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 
 class Pruner {
- public:
-  Pruner(const Names& names, WorkingSet& cases, float cf, bool valueSubsets);
-  // Prunes `tree` in place; true if it changed.
-  bool prune(TreeNode& tree);
+public:
+    Pruner(const Names& names, WorkingSet& cases, float cf, bool valueSubsets);
+    // Prunes `tree` in place; true if it changed.
+    bool prune(TreeNode& tree);
 
- private:
-  ItemCount estimateErrors(TreeNode& t, int fp, int lp, bool updateTree);
-  void checkPossibleValues(TreeNode& t, std::vector<std::vector<bool>>& possible);
+private:
+    ItemCount estimateErrors(TreeNode& t, int fp, int lp, bool updateTree);
+    void checkPossibleValues(TreeNode& t, std::vector<std::vector<bool>>& possible);
 
-  const Names& names_;
-  WorkingSet& cases_;
-  ErrorEstimate estimate_;
-  bool valueSubsets_;
-  bool changed_ = false;
+    const Names& names_;
+    WorkingSet& cases_;
+    ErrorEstimate estimate_;
+    bool valueSubsets_;
+    bool changed_ = false;
 };
 
 }  // namespace zemri::learner::c45

@@ -24,31 +24,31 @@ double nLog2NSlow(float n);
 }  // namespace detail
 
 inline double nLog2N(float n) {
-  const std::vector<double>& table = detail::nLog2NTable;
-  if (n >= 0 && n < static_cast<float>(table.size())) {
-    const auto k = static_cast<std::size_t>(n);
-    if (static_cast<float>(k) == n) return table[k];
-  }
-  return detail::nLog2NSlow(n);
+    const std::vector<double>& table = detail::nLog2NTable;
+    if (n >= 0 && n < static_cast<float>(table.size())) {
+        const auto k = static_cast<std::size_t>(n);
+        if (static_cast<float>(k) == n) return table[k];
+    }
+    return detail::nLog2NSlow(n);
 }
 
 // Class frequencies per outcome of a test: freq(v)[c] for outcomes
 // v = 0..maxOutcomes (0 = unknown), and their totals valFreq[v].
 class OutcomeTable {
- public:
-  OutcomeTable(int outcomes, int classes);
-  ItemCount* freq(int v) { return &freq_[static_cast<std::size_t>(v) * classes_]; }
-  const ItemCount* freq(int v) const { return &freq_[static_cast<std::size_t>(v) * classes_]; }
-  ItemCount* valFreq() { return valFreq_.data(); }
-  const ItemCount* valFreq() const { return valFreq_.data(); }
-  int classes() const { return static_cast<int>(classes_); }
-  // Zeroes outcomes 0..maxValue.
-  void reset(int maxValue);
+public:
+    OutcomeTable(int outcomes, int classes);
+    ItemCount* freq(int v) { return &freq_[static_cast<std::size_t>(v) * classes_]; }
+    const ItemCount* freq(int v) const { return &freq_[static_cast<std::size_t>(v) * classes_]; }
+    ItemCount* valFreq() { return valFreq_.data(); }
+    const ItemCount* valFreq() const { return valFreq_.data(); }
+    int classes() const { return static_cast<int>(classes_); }
+    // Zeroes outcomes 0..maxValue.
+    void reset(int maxValue);
 
- private:
-  std::size_t classes_;
-  std::vector<ItemCount> freq_;
-  std::vector<ItemCount> valFreq_;
+private:
+    std::size_t classes_;
+    std::vector<ItemCount> freq_;
+    std::vector<ItemCount> valFreq_;
 };
 
 // Information (bits, times the total) of the counts v[first..last].

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "c45/tree_builder.h"
+#include "c45/working_set.h"
 #include "common/dataset.h"
 #include "common/random_stream.h"
 #include "common/tree.h"
-#include "c45/tree_builder.h"
-#include "c45/working_set.h"
 
 namespace zemri::learner::c45 {
 
@@ -43,22 +43,22 @@ std::string cycleLine(int cycle, int treeSize, int window, int cases, int window
 extern const char* const kCycleTableHead;
 
 class Windowing {
- public:
-  // `window` and `increment` as settled for the run (1..N, >= 1).
-  Windowing(const Names& names, WorkingSet& cases, BuildOptions build, int window, int increment);
+public:
+    // `window` and `increment` as settled for the run (1..N, >= 1).
+    Windowing(const Names& names, WorkingSet& cases, BuildOptions build, int window, int increment);
 
-  // Runs one trial's cycles and returns the tree it keeps; `print` gets
-  // the cycle table.
-  Tree trial(const std::function<void(const std::string&)>& print);
+    // Runs one trial's cycles and returns the tree it keeps; `print` gets
+    // the cycle table.
+    Tree trial(const std::function<void(const std::string&)>& print);
 
- private:
-  const Names& names_;
-  WorkingSet& cases_;
-  TreeBuilder builder_;
-  RandomStream random_;
-  int window_;
-  int increment_;
-  std::vector<int> targets_;
+private:
+    const Names& names_;
+    WorkingSet& cases_;
+    TreeBuilder builder_;
+    RandomStream random_;
+    int window_;
+    int increment_;
+    std::vector<int> targets_;
 };
 
 }  // namespace zemri::learner::c45

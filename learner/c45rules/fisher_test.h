@@ -15,17 +15,17 @@
 namespace zemri::learner::rules {
 
 struct ConditionTable {
-  long rightMeets = 0, wrongMeets = 0;  // cases that meet the condition
-  long rightFails = 0, wrongFails = 0;  // cases that do not
+    long rightMeets = 0, wrongMeets = 0;  // cases that meet the condition
+    long rightFails = 0, wrongFails = 0;  // cases that do not
 };
 
 class FisherTest {
- public:
-  double probability(const ConditionTable& t);
+public:
+    double probability(const ConditionTable& t);
 
- private:
-  double log2Factorial(long n);
-  std::vector<float> log2Factorial_{0.0f, 0.0f};  // float running sums of log2 k
+private:
+    double log2Factorial(long n);
+    std::vector<float> log2Factorial_{0.0f, 0.0f};  // float running sums of log2 k
 };
 
 }  // namespace zemri::learner::rules

@@ -5,45 +5,45 @@
 #include <string>
 #include <vector>
 
-#include "common/input_error.h"
 #include "c45rules/options.h"
-#include "common/output_status.h"
 #include "c45rules/rule_program.h"
+#include "common/input_error.h"
+#include "common/output_status.h"
 
 namespace {
 
 int run(int argc, char** argv) {
-  using namespace zemri::learner;
-  std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
-  std::printf("------------------------------------------------------\n\n");
-  rules::Options options;
-  try {
-    options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::invalid_argument& e) {
-    std::printf(
-        "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n");
-    std::printf("ERROR: %s\n", e.what());
-    return 1;
-  }
-  std::fputs(rules::describeOptions(options).c_str(), stdout);
-  try {
-    rules::runRuleProgram(options, stdout);
-  } catch (const InputError& e) {
-    std::fflush(stdout);
-    std::printf("%s\n", e.what());
-    return 1;
-  } catch (const std::bad_alloc&) {
-    std::printf("ERROR: out of memory\n");
-    return 1;
-  } catch (const std::exception& e) {
-    std::printf("ERROR: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    using namespace zemri::learner;
+    std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
+    std::printf("------------------------------------------------------\n\n");
+    rules::Options options;
+    try {
+        options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::printf(
+            "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n");
+        std::printf("ERROR: %s\n", e.what());
+        return 1;
+    }
+    std::fputs(rules::describeOptions(options).c_str(), stdout);
+    try {
+        rules::runRuleProgram(options, stdout);
+    } catch (const InputError& e) {
+        std::fflush(stdout);
+        std::printf("%s\n", e.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::printf("ERROR: out of memory\n");
+        return 1;
+    } catch (const std::exception& e) {
+        std::printf("ERROR: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
+    return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
 }

@@ -13,13 +13,13 @@
 namespace zemri::learner::rules {
 
 struct Options {
-  std::string stem = "DF";
-  bool testUnseen = false;
-  bool annealing = false;  // -a: subsets chosen by simulated annealing
-  float cf = 25;             // percent
-  double significance = -1;  // percent; < 0: no Fisher test
-  double redundancy = 1.0;
-  int verbosity = 0;
+    std::string stem = "DF";
+    bool testUnseen = false;
+    bool annealing = false;    // -a: subsets chosen by simulated annealing
+    float cf = 25;             // percent
+    double significance = -1;  // percent; < 0: no Fisher test
+    double redundancy = 1.0;
+    int verbosity = 0;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument

@@ -16,8 +16,8 @@ namespace zemri::learner::rules {
 // always shows its confusion matrix; one of several trial rule sets shows it
 // only when a rule was dropped.
 struct EvaluationLayout {
-  bool dropRules = false;  // remove unhelpful rules from the set
-  bool chosen = true;
+    bool dropRules = false;  // remove unhelpful rules from the set
+    bool chosen = true;
 };
 
 // Appends the evaluation of `set` on `data` to `out`. With `dropRules`,

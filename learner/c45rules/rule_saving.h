@@ -3,8 +3,8 @@
 #pragma once
 
 #include "c45rules/condition.h"
-#include "common/rule_file.h"
 #include "c45rules/rule_selection.h"
+#include "common/rule_file.h"
 
 namespace zemri::learner::rules {
 

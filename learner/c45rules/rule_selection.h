@@ -8,33 +8,33 @@
 #include <vector>
 
 #include "c45rules/coding_cost.h"
-#include "common/random_stream.h"
 #include "c45rules/rule.h"
 #include "c45rules/subset_search.h"
+#include "common/random_stream.h"
 
 namespace zemri::learner::rules {
 
 struct RuleSet {
-  std::vector<Rule> rules;  // the selected rules, in the order they are tried
-  ClassNo defaultClass = 0;
+    std::vector<Rule> rules;  // the selected rules, in the order they are tried
+    ClassNo defaultClass = 0;
 };
 
 class RuleSelector {
- public:
-  RuleSelector(const DataSet& data, int classCount, const CodingCost& cost,
-               SearchMethod method = SearchMethod::Climbing);
+public:
+    RuleSelector(const DataSet& data, int classCount, const CodingCost& cost,
+                 SearchMethod method = SearchMethod::Climbing);
 
-  // Sets each rule's theory bits, then selects and orders; the subset
-  // search draws from `random`, the run's one stream.
-  RuleSet select(std::vector<Rule> rules, RandomStream& random) const;
+    // Sets each rule's theory bits, then selects and orders; the subset
+    // search draws from `random`, the run's one stream.
+    RuleSet select(std::vector<Rule> rules, RandomStream& random) const;
 
- private:
-  const DataSet& data_;
-  int classCount_;
-  const CodingCost& cost_;
-  SearchMethod method_;
-  std::vector<CaseSet> classCases_;
-  std::vector<long> classFreq_;
+private:
+    const DataSet& data_;
+    int classCount_;
+    const CodingCost& cost_;
+    SearchMethod method_;
+    std::vector<CaseSet> classCases_;
+    std::vector<long> classFreq_;
 };
 
 }  // namespace zemri::learner::rules

@@ -27,53 +27,53 @@
 namespace zemri::learner::rules {
 
 struct SubsetCandidate {
-  const CaseSet* fires = nullptr;  // cases the rule fires on
-  float bits = 0;                  // the rule's theory bits
+    const CaseSet* fires = nullptr;  // cases the rule fires on
+    float bits = 0;                  // the rule's theory bits
 };
 
 enum class SearchMethod { Climbing, Annealing };
 
 class SubsetSearch {
- public:
-  static constexpr std::size_t kExhaustiveLimit = 10;
-  static constexpr int kClimbs = 11;
-  static constexpr float kStartTemperature = 1000;
-  static constexpr float kEndTemperature = 0.001f;
-  static constexpr double kCooling = 0.95;  // the product rounded to float
-  static constexpr int kTriesPerTemperature = 100;
+public:
+    static constexpr std::size_t kExhaustiveLimit = 10;
+    static constexpr int kClimbs = 11;
+    static constexpr float kStartTemperature = 1000;
+    static constexpr float kEndTemperature = 0.001f;
+    static constexpr double kCooling = 0.95;  // the product rounded to float
+    static constexpr int kTriesPerTemperature = 100;
 
-  // `random` is the run's one stream of draws, shared by every class.
-  SubsetSearch(const CodingCost& cost, const CaseSet& inClass, RandomStream& random,
-               SearchMethod method = SearchMethod::Climbing)
-      : cost_(cost), inClass_(inClass), random_(random), method_(method) {}
+    // `random` is the run's one stream of draws, shared by every class.
+    SubsetSearch(const CodingCost& cost, const CaseSet& inClass, RandomStream& random,
+                 SearchMethod method = SearchMethod::Climbing)
+        : cost_(cost), inClass_(inClass), random_(random), method_(method) {}
 
-  // Description length of the subset `in` of `candidates`, worked out
-  // from scratch (theory bits summed in rule order).
-  float value(const std::vector<SubsetCandidate>& candidates, const std::vector<bool>& in) const;
-  // Indices into `candidates` of the chosen subset, in rising order.
-  std::vector<int> best(const std::vector<SubsetCandidate>& candidates) const;
+    // Description length of the subset `in` of `candidates`, worked out
+    // from scratch (theory bits summed in rule order).
+    float value(const std::vector<SubsetCandidate>& candidates, const std::vector<bool>& in) const;
+    // Indices into `candidates` of the chosen subset, in rising order.
+    std::vector<int> best(const std::vector<SubsetCandidate>& candidates) const;
 
- private:
-  std::vector<int> tryEverySubset(const std::vector<SubsetCandidate>& candidates) const;
-  std::vector<int> climbs(const std::vector<SubsetCandidate>& candidates) const;
-  std::vector<int> anneal(const std::vector<SubsetCandidate>& candidates) const;
+private:
+    std::vector<int> tryEverySubset(const std::vector<SubsetCandidate>& candidates) const;
+    std::vector<int> climbs(const std::vector<SubsetCandidate>& candidates) const;
+    std::vector<int> anneal(const std::vector<SubsetCandidate>& candidates) const;
 
-  struct State;
-  using Words = std::vector<std::vector<std::uint32_t>>;  // each rule's occupied words
-  static Words wordsOf(const std::vector<SubsetCandidate>& candidates);
-  float currentValue(const std::vector<SubsetCandidate>& candidates, const State& state) const;
-  // The value of `state` with rule k added or removed.
-  float valueToggled(const std::vector<SubsetCandidate>& candidates, const Words& words,
-                     const State& state, std::size_t k) const;
-  // Adds or removes the rule that saves most until none saves anything;
-  // every subset met that is strictly cheaper than `bestValue` becomes `best`.
-  void climb(const std::vector<SubsetCandidate>& candidates, const Words& words, State& state,
-             std::vector<int>& best, float& bestValue) const;
+    struct State;
+    using Words = std::vector<std::vector<std::uint32_t>>;  // each rule's occupied words
+    static Words wordsOf(const std::vector<SubsetCandidate>& candidates);
+    float currentValue(const std::vector<SubsetCandidate>& candidates, const State& state) const;
+    // The value of `state` with rule k added or removed.
+    float valueToggled(const std::vector<SubsetCandidate>& candidates, const Words& words,
+                       const State& state, std::size_t k) const;
+    // Adds or removes the rule that saves most until none saves anything;
+    // every subset met that is strictly cheaper than `bestValue` becomes `best`.
+    void climb(const std::vector<SubsetCandidate>& candidates, const Words& words, State& state,
+               std::vector<int>& best, float& bestValue) const;
 
-  const CodingCost& cost_;
-  const CaseSet& inClass_;
-  RandomStream& random_;
-  SearchMethod method_;
+    const CodingCost& cost_;
+    const CaseSet& inClass_;
+    RandomStream& random_;
+    SearchMethod method_;
 };
 
 }  // namespace zemri::learner::rules

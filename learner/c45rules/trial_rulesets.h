@@ -12,22 +12,22 @@
 
 #include "c45rules/coding_cost.h"
 #include "c45rules/condition.h"
-#include "common/random_stream.h"
 #include "c45rules/rule_former.h"
 #include "c45rules/rule_selection.h"
+#include "common/random_stream.h"
 
 namespace zemri::learner::rules {
 
 struct TrialRulesets {
-  std::vector<RuleSet> trees;        // in file order
-  std::optional<RuleSet> composite;  // with more than one tree
+    std::vector<RuleSet> trees;        // in file order
+    std::optional<RuleSet> composite;  // with more than one tree
 
-  RuleSet& chosen() { return composite ? *composite : trees.front(); }
+    RuleSet& chosen() { return composite ? *composite : trees.front(); }
 };
 
 struct RuleChoice {
-  DroppingOptions dropping;
-  SearchMethod method = SearchMethod::Climbing;
+    DroppingOptions dropping;
+    SearchMethod method = SearchMethod::Climbing;
 };
 
 // Forms and selects the rules of every tree of `trees` (at least one), then

@@ -10,8 +10,8 @@
 namespace zemri::learner::rules {
 
 struct TrialRow {
-  long size = 0;
-  long errors = 0;
+    long size = 0;
+    long errors = 0;
 };
 
 // `trees` the rows of the trees' rule sets in tree order, `composite` the

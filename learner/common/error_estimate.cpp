@@ -11,32 +11,34 @@ constexpr int kLast = 8;
 }  // namespace
 
 ErrorEstimate::ErrorEstimate(float cf) : cf_(cf) {
-  int i = 0;
-  while (i < kLast && cf_ > kConfidence[i]) ++i;
-  if (i == 0) i = 1;
-  coeff_ = kDeviate[i - 1] +
-           (kDeviate[i] - kDeviate[i - 1]) * (cf_ - kConfidence[i - 1]) / (kConfidence[i] - kConfidence[i - 1]);
-  coeff_ = coeff_ * coeff_;
+    int i = 0;
+    while (i < kLast && cf_ > kConfidence[i]) ++i;
+    if (i == 0) i = 1;
+    coeff_ = kDeviate[i - 1] + (kDeviate[i] - kDeviate[i - 1]) * (cf_ - kConfidence[i - 1]) /
+                                   (kConfidence[i] - kConfidence[i - 1]);
+    coeff_ = coeff_ * coeff_;
 }
 
 float ErrorEstimate::extraErrors(float n, float e) const {
-  if (e < 1E-6) {
-    if (n <= 0) return 0;
-    return static_cast<float>(n * (1 - std::exp(std::log(static_cast<double>(cf_)) / n)));
-  }
-  if (e < 0.9999) {
-    float val0 = static_cast<float>(n * (1 - std::exp(std::log(static_cast<double>(cf_)) / n)));
-    return val0 + e * (extraErrors(n, 1.0f) - val0);
-  }
-  if (e + 0.5 >= n) return static_cast<float>(0.67 * (n - e));
-  float pr = static_cast<float>(
-      (e + 0.5 + coeff_ / 2 + std::sqrt(coeff_ * ((e + 0.5) * (1 - (e + 0.5) / n) + coeff_ / 4))) / (n + coeff_));
-  return n * pr - e;
+    if (e < 1E-6) {
+        if (n <= 0) return 0;
+        return static_cast<float>(n * (1 - std::exp(std::log(static_cast<double>(cf_)) / n)));
+    }
+    if (e < 0.9999) {
+        float val0 = static_cast<float>(n * (1 - std::exp(std::log(static_cast<double>(cf_)) / n)));
+        return val0 + e * (extraErrors(n, 1.0f) - val0);
+    }
+    if (e + 0.5 >= n) return static_cast<float>(0.67 * (n - e));
+    float pr =
+        static_cast<float>((e + 0.5 + coeff_ / 2 +
+                            std::sqrt(coeff_ * ((e + 0.5) * (1 - (e + 0.5) / n) + coeff_ / 4))) /
+                           (n + coeff_));
+    return n * pr - e;
 }
 
 float ErrorEstimate::upperLimit(float n, float e) const {
-  if (n <= 0) return 0;
-  return (e + extraErrors(n, e)) / n;
+    if (n <= 0) return 0;
+    return (e + extraErrors(n, e)) / n;
 }
 
 }  // namespace zemri::learner

@@ -9,18 +9,18 @@
 namespace zemri::learner {
 
 class InputError : public std::runtime_error {
- public:
-  // "ERROR: <file>, line <line>: <what>"; line 0 leaves the line out.
-  InputError(const std::string& file, long line, const std::string& what);
-  // A message that is already complete apart from the "ERROR: " prefix.
-  explicit InputError(const std::string& what);
+public:
+    // "ERROR: <file>, line <line>: <what>"; line 0 leaves the line out.
+    InputError(const std::string& file, long line, const std::string& what);
+    // A message that is already complete apart from the "ERROR: " prefix.
+    explicit InputError(const std::string& what);
 
-  const std::string& file() const { return file_; }
-  long line() const { return line_; }
+    const std::string& file() const { return file_; }
+    long line() const { return line_; }
 
- private:
-  std::string file_;
-  long line_ = 0;
+private:
+    std::string file_;
+    long line_ = 0;
 };
 
 // Text of a name for an error message: bytes that would garble a terminal

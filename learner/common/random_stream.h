@@ -11,19 +11,19 @@
 namespace zemri::learner {
 
 class RandomStream {
- public:
-  RandomStream();
+public:
+    RandomStream();
 
-  // The next result of random(): 0 .. 2^31 - 1.
-  std::uint32_t next();
-  // The next draw as a fraction: next() / 2^31, in [0, 1).
-  double draw() { return static_cast<double>(next() & 0x7FFFFFFFu) / 2147483648.0; }
+    // The next result of random(): 0 .. 2^31 - 1.
+    std::uint32_t next();
+    // The next draw as a fraction: next() / 2^31, in [0, 1).
+    double draw() { return static_cast<double>(next() & 0x7FFFFFFFu) / 2147483648.0; }
 
- private:
-  static constexpr int kWords = 31;
-  static constexpr int kLag = 3;
-  std::array<std::uint32_t, kWords> word_{};
-  int oldest_ = 0;  // index of r(i - 31) for the next i
+private:
+    static constexpr int kWords = 31;
+    static constexpr int kLag = 3;
+    std::array<std::uint32_t, kWords> word_{};
+    int oldest_ = 0;  // index of r(i - 31) for the next i
 };
 
 }  // namespace zemri::learner

@@ -16,29 +16,29 @@ namespace zemri::learner {
 // One condition of a rule: "att = value", "att <= cut", "att > cut" or
 // "att in {values}".
 struct RuleCondition {
-  NodeKind kind = NodeKind::Discrete;  // Discrete, Threshold or Subset
-  int attribute = -1;
-  ValueNo value = 0;         // Discrete: the value code
-  bool above = false;        // Threshold: false "<= cut", true "> cut"
-  float cut = 0;             // Threshold
-  std::vector<bool> values;  // Subset: values[v] for codes 1..n ([0] unused)
+    NodeKind kind = NodeKind::Discrete;  // Discrete, Threshold or Subset
+    int attribute = -1;
+    ValueNo value = 0;         // Discrete: the value code
+    bool above = false;        // Threshold: false "<= cut", true "> cut"
+    float cut = 0;             // Threshold
+    std::vector<bool> values;  // Subset: values[v] for codes 1..n ([0] unused)
 
-  bool operator==(const RuleCondition& other) const = default;
+    bool operator==(const RuleCondition& other) const = default;
 };
 
 struct SavedRule {
-  ClassNo cls = 0;
-  float error = 0;  // pessimistic error rate, 0..1
-  std::vector<RuleCondition> conditions;
+    ClassNo cls = 0;
+    float error = 0;  // pessimistic error rate, 0..1
+    std::vector<RuleCondition> conditions;
 
-  bool operator==(const SavedRule& other) const = default;
+    bool operator==(const SavedRule& other) const = default;
 };
 
 struct SavedRuleSet {
-  std::vector<SavedRule> rules;  // in the order they are tried
-  ClassNo defaultClass = 0;
+    std::vector<SavedRule> rules;  // in the order they are tried
+    ClassNo defaultClass = 0;
 
-  bool operator==(const SavedRuleSet& other) const = default;
+    bool operator==(const SavedRuleSet& other) const = default;
 };
 
 std::string formatRules(const SavedRuleSet& set, const Names& names);

@@ -18,21 +18,21 @@ namespace zemri::learner {
 enum class NodeKind { Leaf = 0, Discrete = 1, Threshold = 2, Subset = 3 };
 
 struct TreeNode {
-  NodeKind kind = NodeKind::Leaf;
-  ClassNo leafClass = 0;
-  ItemCount items = 0;
-  ItemCount errors = 0;
-  std::vector<ItemCount> classDist;  // one entry per class
+    NodeKind kind = NodeKind::Leaf;
+    ClassNo leafClass = 0;
+    ItemCount items = 0;
+    ItemCount errors = 0;
+    std::vector<ItemCount> classDist;  // one entry per class
 
-  int tested = -1;                   // attribute index of a test
-  float cut = 0, lower = 0, upper = 0;  // Threshold: lower == upper == cut
-  // Subset: subsets[b][v] says whether value code v (1..n; [0] unused) goes
-  // down branch b.
-  std::vector<std::vector<bool>> subsets;
-  std::vector<std::unique_ptr<TreeNode>> branches;
+    int tested = -1;                      // attribute index of a test
+    float cut = 0, lower = 0, upper = 0;  // Threshold: lower == upper == cut
+    // Subset: subsets[b][v] says whether value code v (1..n; [0] unused) goes
+    // down branch b.
+    std::vector<std::vector<bool>> subsets;
+    std::vector<std::unique_ptr<TreeNode>> branches;
 
-  bool isLeaf() const { return kind == NodeKind::Leaf; }
-  int forks() const { return static_cast<int>(branches.size()); }
+    bool isLeaf() const { return kind == NodeKind::Leaf; }
+    int forks() const { return static_cast<int>(branches.size()); }
 };
 
 using Tree = std::unique_ptr<TreeNode>;

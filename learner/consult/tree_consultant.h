@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/consultation.h"
 #include "common/dataset.h"
 #include "common/tree.h"
+#include "dialogue/consultation.h"
 
 namespace zemri::learner::consult {
 
@@ -20,21 +20,21 @@ namespace zemri::learner::consult {
 float lowerBranchShare(float low, float high, float lower, float cut, float upper);
 
 class TreeConsultant {
- public:
-  TreeConsultant(const Names& names, const TreeNode& tree, dialogue::Consultation& consultation)
-      : names_(names), tree_(tree), consultation_(consultation) {}
+public:
+    TreeConsultant(const Names& names, const TreeNode& tree, dialogue::Consultation& consultation)
+        : names_(names), tree_(tree), consultation_(consultation) {}
 
-  // Classifies the case, asking as needed, and prints the decision.
-  void decide();
+    // Classifies the case, asking as needed, and prints the decision.
+    void decide();
 
- private:
-  void classify(const TreeNode& node, float weight);
+private:
+    void classify(const TreeNode& node, float weight);
 
-  const Names& names_;
-  const TreeNode& tree_;
-  dialogue::Consultation& consultation_;
-  std::vector<float> sum_;  // weight lent to each class
-  std::vector<float> low_;  // the part of it that is certain
+    const Names& names_;
+    const TreeNode& tree_;
+    dialogue::Consultation& consultation_;
+    std::vector<float> sum_;  // weight lent to each class
+    std::vector<float> low_;  // the part of it that is certain
 };
 
 }  // namespace zemri::learner::consult

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "dialogue/consultation.h"
 #include "common/dataset.h"
 #include "common/rule_file.h"
+#include "dialogue/consultation.h"
 
 namespace zemri::learner::consultr {
 
@@ -22,20 +22,20 @@ float thresholdProbability(float low, float high, float cut, bool above);
 std::string formatSavedRules(const SavedRuleSet& rules, const Names& names);
 
 class RuleConsultant {
- public:
-  RuleConsultant(const Names& names, const SavedRuleSet& rules,
-                 dialogue::Consultation& consultation)
-      : names_(names), rules_(rules), consultation_(consultation) {}
+public:
+    RuleConsultant(const Names& names, const SavedRuleSet& rules,
+                   dialogue::Consultation& consultation)
+        : names_(names), rules_(rules), consultation_(consultation) {}
 
-  // Finds the deciding rule, asking as needed, and prints the decision.
-  void decide();
+    // Finds the deciding rule, asking as needed, and prints the decision.
+    void decide();
 
- private:
-  float probability(const RuleCondition& condition);
+private:
+    float probability(const RuleCondition& condition);
 
-  const Names& names_;
-  const SavedRuleSet& rules_;
-  dialogue::Consultation& consultation_;
+    const Names& names_;
+    const SavedRuleSet& rules_;
+    dialogue::Consultation& consultation_;
 };
 
 }  // namespace zemri::learner::consultr

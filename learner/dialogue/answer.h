@@ -15,20 +15,20 @@
 namespace zemri::learner::dialogue {
 
 struct Answer {
-  bool known = false;
-  std::vector<float> probability;  // discrete: by value code, [0] unused
-  float low = 0, high = 0;         // continuous: the range (low == high: a value)
+    bool known = false;
+    std::vector<float> probability;  // discrete: by value code, [0] unused
+    float low = 0, high = 0;         // continuous: the range (low == high: a value)
 };
 
 enum class Reply {
-  Keep,            // empty line: the answer stays as it was
-  Unknown,         // "?"
-  ShowTree,        // "?t"
-  Value,           // a value, a distribution or a range
-  BadName,         // a name that is not one of the attribute's values
-  BadSum,          // probabilities that do not sum to 1
-  BadProbability,  // a probability that is not a number from 0 to 1
-  BadNumber,       // not a continuous value or range
+    Keep,            // empty line: the answer stays as it was
+    Unknown,         // "?"
+    ShowTree,        // "?t"
+    Value,           // a value, a distribution or a range
+    BadName,         // a name that is not one of the attribute's values
+    BadSum,          // probabilities that do not sum to 1
+    BadProbability,  // a probability that is not a number from 0 to 1
+    BadNumber,       // not a continuous value or range
 };
 
 // Reads `line` as an answer for attribute `a`; on Reply::Value, `answer`

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/console.h"
 #include "common/dataset.h"
+#include "dialogue/console.h"
 
 namespace zemri::learner::dialogue {
 
 struct InterpreterOptions {
-  std::string stem = "DF";
-  bool trace = false;
-  bool verbose = false;
+    std::string stem = "DF";
+    bool trace = false;
+    bool verbose = false;
 };
 
 struct UsageError {
-  std::string message;
+    std::string message;
 };
 
 // -f STEM / --stem STEM, -t / --trace, -v / --verbose. Throws UsageError;
@@ -30,11 +30,11 @@ InterpreterOptions parseInterpreterOptions(const std::vector<std::string>& args,
 Names readInterpreterNames(const std::string& stem);
 
 struct Interpreter {
-  const char* program;  // "consult"
-  const char* title;    // the header's text
-  const char* purpose;  // one line for the usage text
-  const char* traced;   // what -t prints: "the decision tree"
-  std::function<void(const InterpreterOptions&, Console&)> body;
+    const char* program;  // "consult"
+    const char* title;    // the header's text
+    const char* purpose;  // one line for the usage text
+    const char* traced;   // what -t prints: "the decision tree"
+    std::function<void(const InterpreterOptions&, Console&)> body;
 };
 
 // The whole program: exit status 0 (quit or end of input), 1 (a file is

@@ -6,11 +6,10 @@
 #include "common/names_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    zemri::learner::Names names = zemri::learner::parseNames(text, "fuzz.names");
-    if (names.classes.empty() || names.attributes.empty()) __builtin_trap();
-  } catch (const zemri::learner::InputError&) {
-  }
-  return 0;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        zemri::learner::Names names = zemri::learner::parseNames(text, "fuzz.names");
+        if (names.classes.empty() || names.attributes.empty()) __builtin_trap();
+    } catch (const zemri::learner::InputError&) {}
+    return 0;
 }

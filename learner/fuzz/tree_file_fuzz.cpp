@@ -3,25 +3,24 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/fuzz_support.h"
 #include "common/input_error.h"
 #include "common/tree_file.h"
+#include "fuzz/fuzz_support.h"
 
 using namespace zemri::learner;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Names names = [] {
-    Names n = fuzz::fixedNames();
-    n.attributes[3].values = {"red", "green", "blue"};  // as if collected from data
-    return n;
-  }();
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    Tree tree = parseTree(text, "fuzz.tree", names);
-    std::string saved = formatTree(*tree, names);
-    Tree back = parseTree(saved, "again.tree", names);
-    if (!sameTree(*tree, *back) || formatTree(*back, names) != saved) __builtin_trap();
-  } catch (const InputError&) {
-  }
-  return 0;
+    static const Names names = [] {
+        Names n = fuzz::fixedNames();
+        n.attributes[3].values = {"red", "green", "blue"};  // as if collected from data
+        return n;
+    }();
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        Tree tree = parseTree(text, "fuzz.tree", names);
+        std::string saved = formatTree(*tree, names);
+        Tree back = parseTree(saved, "again.tree", names);
+        if (!sameTree(*tree, *back) || formatTree(*back, names) != saved) __builtin_trap();
+    } catch (const InputError&) {}
+    return 0;
 }

@@ -90,14 +90,13 @@ void MainWindow::BuildPopupMenu() {
         // The first letter of each command is its accelerator.
         QAction* action = popupMenu_->addAction(QLatin1Char('&') + ToQString(c.caption));
         action->setObjectName(QString::fromLatin1(c.name));
-        connect(action, &QAction::triggered, this,
-                [this, reaction = c.reaction, panel = c.panel] {
-                    // A panel lives on the first tab: that tab comes to the
-                    // front, scrolled to the panel, before it shows.
-                    if (panel) pages_->setCurrentWidget(firstTab_);
-                    RunCommand(reaction);
-                    if (panel && panel->isVisible()) firstTab_->ensureWidgetVisible(panel, 0, 0);
-                });
+        connect(action, &QAction::triggered, this, [this, reaction = c.reaction, panel = c.panel] {
+            // A panel lives on the first tab: that tab comes to the
+            // front, scrolled to the panel, before it shows.
+            if (panel) pages_->setCurrentWidget(firstTab_);
+            RunCommand(reaction);
+            if (panel && panel->isVisible()) firstTab_->ensureWidgetVisible(panel, 0, 0);
+        });
     }
     pages_->SetPopupMenu(popupMenu_);
 }

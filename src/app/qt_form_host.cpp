@@ -27,8 +27,7 @@ void QtFormHost::SetWindow(QWidget* window, std::function<void()> refresh) {
     refresh_ = std::move(refresh);
 }
 
-std::optional<std::string> QtFormHost::Run(QFileDialog& dialog,
-                                           const FileDialogRequest& request) {
+std::optional<std::string> QtFormHost::Run(QFileDialog& dialog, const FileDialogRequest& request) {
     // The window shows what the action did so far (a panel just hidden)
     // behind the dialog.
     Refresh();
@@ -77,8 +76,8 @@ void QtFormHost::ShowMessage(const Text& title, const Text& text) {
 
 CloseAnswer QtFormHost::AskBeforeClose(const Text& title, const Text& text) {
     Refresh();
-    QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text),
-                    QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text), QMessageBox::NoButton,
+                    window_);
     QPushButton* save = box.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
     QPushButton* discard =
         box.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole);

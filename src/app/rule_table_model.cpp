@@ -8,10 +8,14 @@ namespace {
 
 QString PlaceText(metrics::RulePlace place) {
     switch (place) {
-        case metrics::RulePlace::Embryonic: return QStringLiteral("embrion\u00e1ria");
-        case metrics::RulePlace::Active: return QStringLiteral("ativa");
-        case metrics::RulePlace::Both: return QStringLiteral("ambas");
-        case metrics::RulePlace::Discarded: break;
+        case metrics::RulePlace::Embryonic:
+            return QStringLiteral("embrion\u00e1ria");
+        case metrics::RulePlace::Active:
+            return QStringLiteral("ativa");
+        case metrics::RulePlace::Both:
+            return QStringLiteral("ambas");
+        case metrics::RulePlace::Discarded:
+            break;
     }
     return QStringLiteral("descartada");
 }
@@ -66,20 +70,34 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
                                         : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case kRule: return ToQString(row.body);
-        case kPlace: return PlaceText(row.Place());
-        case kFirstPress: return row.firstPress;
-        case kCreated: return row.created;
-        case kPromoted: return row.promoted;
-        case kDemoted: return row.demoted;
-        case kDiscarded: return row.discarded;
-        case kAgreements: return row.agreements;
-        case kContradictions: return row.contradictions;
-        case kOk: return Counter(row.embryonicCounters, true);
-        case kNok: return Counter(row.embryonicCounters, false);
-        case kAtiv: return Counter(row.activeCounters, true);
-        case kExc: return Counter(row.activeCounters, false);
-        default: return {};
+        case kRule:
+            return ToQString(row.body);
+        case kPlace:
+            return PlaceText(row.Place());
+        case kFirstPress:
+            return row.firstPress;
+        case kCreated:
+            return row.created;
+        case kPromoted:
+            return row.promoted;
+        case kDemoted:
+            return row.demoted;
+        case kDiscarded:
+            return row.discarded;
+        case kAgreements:
+            return row.agreements;
+        case kContradictions:
+            return row.contradictions;
+        case kOk:
+            return Counter(row.embryonicCounters, true);
+        case kNok:
+            return Counter(row.embryonicCounters, false);
+        case kAtiv:
+            return Counter(row.activeCounters, true);
+        case kExc:
+            return Counter(row.activeCounters, false);
+        default:
+            return {};
     }
 }
 
@@ -89,8 +107,8 @@ QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, in
     // first appeared at, then how often created, promoted, demoted,
     // discarded, agreeing and contradicting, and its counters now.
     static const char16_t* const kHeaders[kColumns] = {
-        u"Regra",   u"Onde",    u"Desde",    u"Criada",  u"Promov.", u"Rebaix.", u"Descart.",
-        u"Acordos", u"Contrad.", u"ok",      u"nok",     u"ativ",    u"exc"};
+        u"Regra",   u"Onde",     u"Desde", u"Criada", u"Promov.", u"Rebaix.", u"Descart.",
+        u"Acordos", u"Contrad.", u"ok",    u"nok",    u"ativ",    u"exc"};
     if (section < 0 || section >= kColumns) return {};
     return QString::fromUtf16(kHeaders[section]);
 }

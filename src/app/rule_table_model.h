@@ -11,8 +11,20 @@ namespace zemri::app {
 class RuleTableModel : public QAbstractTableModel {
 public:
     enum Column {
-        kRule, kPlace, kFirstPress, kCreated, kPromoted, kDemoted, kDiscarded, kAgreements,
-        kContradictions, kOk, kNok, kAtiv, kExc, kColumns
+        kRule,
+        kPlace,
+        kFirstPress,
+        kCreated,
+        kPromoted,
+        kDemoted,
+        kDiscarded,
+        kAgreements,
+        kContradictions,
+        kOk,
+        kNok,
+        kAtiv,
+        kExc,
+        kColumns
     };
     // The role that gives a row's place as metrics::RulePlace.
     static constexpr int kPlaceRole = Qt::UserRole + 1;

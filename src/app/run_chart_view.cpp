@@ -69,8 +69,7 @@ RunChartView::RunChartView(QWidget* parent) : QWidget(parent) {
     shareAxis_->setLabelFormat(QStringLiteral("%d"));
     layout->addWidget(AddChart(countChart_, countPressAxis_, countAxis_, QStringLiteral("Regras")),
                       1);
-    layout->addWidget(AddChart(shareChart_, sharePressAxis_, shareAxis_,
-                               QStringLiteral("% (50)")),
+    layout->addWidget(AddChart(shareChart_, sharePressAxis_, shareAxis_, QStringLiteral("% (50)")),
                       1);
     shareAxis_->setRange(0, 100);
 
@@ -103,8 +102,8 @@ RunChartView::RunChartView(QWidget* parent) : QWidget(parent) {
     connect(svg, &QAction::triggered, this, [this] { SaveFromMenu(QStringLiteral("svg")); });
 }
 
-QChartView* RunChartView::AddChart(QChart*& chart, QValueAxis*& pressAxis,
-                                   QAbstractAxis* valueAxis, const QString& title) {
+QChartView* RunChartView::AddChart(QChart*& chart, QValueAxis*& pressAxis, QAbstractAxis* valueAxis,
+                                   const QString& title) {
     chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));

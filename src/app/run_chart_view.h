@@ -36,8 +36,16 @@ public:
     // widget's size. Returns the failure's message, or an empty text.
     QString SaveImage(const QString& path);
 
-    enum Series { kEmbryonic, kActive, kCoverage, kAgreement, kHandsOff, kCountMarks, kShareMarks,
-                  kSeries };
+    enum Series {
+        kEmbryonic,
+        kActive,
+        kCoverage,
+        kAgreement,
+        kHandsOff,
+        kCountMarks,
+        kShareMarks,
+        kSeries
+    };
     QLineSeries* SeriesOf(Series k) const { return series_[k]; }
     QMenu* ContextMenu() const { return menu_; }
 
@@ -49,7 +57,6 @@ private:
                          const QString& title);
     void SetCountTop(int top);
     void SaveFromMenu(const QString& suffix);
-
 
     QLabel* title_ = nullptr;
     QMenu* menu_ = nullptr;

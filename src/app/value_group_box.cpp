@@ -33,8 +33,7 @@ ValueGroupBox::ValueGroupBox(const ValueGroup& group, int rowsPerColumn, int col
 QRect ValueGroupBox::ContentsArea() const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents,
-                                   this);
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
 }
 
 void ValueGroupBox::PlaceButtons() {

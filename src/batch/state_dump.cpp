@@ -29,9 +29,9 @@ void WriteStateDump(const TForm1& form, const std::string& dir) {
 
     form.ListBox1.SaveToFile(file("ListBox1"));
     const std::pair<const char*, const TextList*> views[] = {
-        {"Memo1", &form.Memo1}, {"Memo2", &form.Memo2},   {"Memo3", &form.Memo3},
-        {"Memo4", &form.Memo4}, {"Memo5", &form.Memo5},   {"Memo6", &form.Memo6},
-        {"Memo7", &form.Memo7}, {"Memo8", &form.Memo8},   {"Memo9", &form.Memo9},
+        {"Memo1", &form.Memo1},   {"Memo2", &form.Memo2},   {"Memo3", &form.Memo3},
+        {"Memo4", &form.Memo4},   {"Memo5", &form.Memo5},   {"Memo6", &form.Memo6},
+        {"Memo7", &form.Memo7},   {"Memo8", &form.Memo8},   {"Memo9", &form.Memo9},
         {"Memo10", &form.Memo10}, {"Memo11", &form.Memo11},
     };
     for (const auto& [name, view] : views) view->SaveToFile(file(name));

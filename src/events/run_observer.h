@@ -19,7 +19,13 @@ enum class ActuatorSetter { Operator, Rule };
 
 // How an execute operation ended: the active pass (mode 0) returned 1 or 2,
 // else the embryonic pass returned 1 or 2, else the snapshot was stored.
-enum class PressOutcome { ActiveAgree, ActiveContradict, EmbryonicAgree, EmbryonicContradict, Stored };
+enum class PressOutcome {
+    ActiveAgree,
+    ActiveContradict,
+    EmbryonicAgree,
+    EmbryonicContradict,
+    Stored
+};
 
 struct PressSummary {
     PressOutcome outcome = PressOutcome::Stored;

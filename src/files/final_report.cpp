@@ -16,7 +16,9 @@ constexpr const char* kActiveCreated = "REGRAS ATIVAS CRIADAS = ";
 constexpr const char* kActiveDiscarded = "REGRAS ATIVAS DESCARTADAS = ";
 constexpr const char* kEmbryonicSection = "REGRAS EMBRION\xC1RIAS";
 constexpr const char* kActiveSection = "REGRAS ATIVAS";
-constexpr const char* kEventSequenceSection = "SEQ\xDC" "ENCIA DE EVENTOS";
+constexpr const char* kEventSequenceSection =
+    "SEQ\xDC"
+    "ENCIA DE EVENTOS";
 constexpr const char* kEventStoreSection = "EVENTOS FINAIS, N\xC3O CONSIDERADOS, POIS ";
 
 void AddLines(TextList& to, const TextList& from) {

@@ -6,7 +6,8 @@
 namespace zemri::captions {
 
 // PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOTÃO DIREITO DO MOUSE
-inline constexpr const char* kHint = "PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOT\xC3O DIREITO DO MOUSE";
+inline constexpr const char* kHint =
+    "PARA APAGAR TODAS AS TELAS, CLIQUE COM O BOT\xC3O DIREITO DO MOUSE";
 // Eventos e regras
 inline constexpr const char* kTab1 = "Eventos e regras";
 // Log - Algoritmo c4.5
@@ -40,7 +41,9 @@ inline constexpr const char* kBoxReport = "Relat\xF3rio Final";
 // Apaga Telas
 inline constexpr const char* kMenuClear = "Apaga Telas";
 // Opções
-inline constexpr const char* kMenuOptions = "Op\xE7\xF5" "es";
+inline constexpr const char* kMenuOptions =
+    "Op\xE7\xF5"
+    "es";
 // Log
 inline constexpr const char* kMenuLog = "Log";
 // Relatório Final
@@ -61,7 +64,9 @@ inline constexpr const char* kDialogLoadEvents = "Carregar arquivo de eventos";
 // Salvar eventos
 inline constexpr const char* kDialogSaveEvents = "Salvar eventos";
 // Salvar log (traçado)
-inline constexpr const char* kDialogSaveTrace = "Salvar log (tra\xE7" "ado)";
+inline constexpr const char* kDialogSaveTrace =
+    "Salvar log (tra\xE7"
+    "ado)";
 // Salvar relatório final
 inline constexpr const char* kDialogSaveReport = "Salvar relat\xF3rio final";
 // Há eventos registrados que ainda não foram salvos. Salvar os eventos antes de fechar?

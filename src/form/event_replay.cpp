@@ -1,8 +1,8 @@
 // The load command of the file panel: open the chosen event file, clear the
 // screens, replay the file line by line through the plant's click reactions,
 // then save the trace log and run the final report as the switches say.
-#include "files/event_file_reader.h"
 #include "files/event_replay.h"
+#include "files/event_file_reader.h"
 #include "form/captions.h"
 #include "form/form1.h"
 

@@ -8,8 +8,9 @@
 namespace zemri {
 
 TForm1::TForm1(FormHost& host, std::string programDir)
-    : learning(plant, events, rules, settings, std::move(programDir),
-               [this] { host_.ProcessMessages(); }, observers_),
+    : learning(
+          plant, events, rules, settings, std::move(programDir),
+          [this] { host_.ProcessMessages(); }, observers_),
       host_(host) {
     // The first event is the actuator value selected at start, appended
     // directly, not through the recording operation.
@@ -33,12 +34,12 @@ void TForm1::ShowFailure(const std::string& failure) {
 bool TForm1::FormCloseQuery() {
     if (!EventsUnsaved) return true;
     switch (host_.AskBeforeClose(kTitle, captions::kAskSaveBeforeClose)) {
-    case CloseAnswer::Save:
-        return SalvaEventos();
-    case CloseAnswer::Discard:
-        return true;
-    case CloseAnswer::Cancel:
-        break;
+        case CloseAnswer::Save:
+            return SalvaEventos();
+        case CloseAnswer::Discard:
+            return true;
+        case CloseAnswer::Cancel:
+            break;
     }
     return false;
 }

@@ -60,17 +60,17 @@ public:
     LearningCycle learning;
 
     // ---- components -------------------------------------------------------
-    TextList& ListBox1 = events.entries;               // event sequence
-    TextList& Memo1 = learning.ruleGeneratorLog;       // what the rule generator printed
-    TextList& Memo2 = rules.active;                    // active rules
-    TextList& Memo3 = learning.eventStore;             // snapshots no rule covered yet
-    TextList& Memo4 = learning.namesFile;              // the learner's names file
-    TextList& Memo5 = learning.learnerLog;             // what the learner printed
-    TextList Memo6;                                    // discarded events
-    TextList& Memo7 = rules.embryonic;                 // embryonic rules
-    TextList& Memo8 = rules.discardedEmbryonic;        // discarded embryonic rules
-    TextList& Memo9 = rules.discardedActive;           // demoted active rules
-    TextList Memo11;                                   // report panel: the totals
+    TextList& ListBox1 = events.entries;          // event sequence
+    TextList& Memo1 = learning.ruleGeneratorLog;  // what the rule generator printed
+    TextList& Memo2 = rules.active;               // active rules
+    TextList& Memo3 = learning.eventStore;        // snapshots no rule covered yet
+    TextList& Memo4 = learning.namesFile;         // the learner's names file
+    TextList& Memo5 = learning.learnerLog;        // what the learner printed
+    TextList Memo6;                               // discarded events
+    TextList& Memo7 = rules.embryonic;            // embryonic rules
+    TextList& Memo8 = rules.discardedEmbryonic;   // discarded embryonic rules
+    TextList& Memo9 = rules.discardedActive;      // demoted active rules
+    TextList Memo11;                              // report panel: the totals
 
     Text& StatusBar1 = events.status;  // "Eventos = N"
 

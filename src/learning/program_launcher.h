@@ -23,11 +23,11 @@ struct ProgramLimits {
 
 struct ProgramRun {
     enum class Outcome {
-        NotStarted,  // missing, or it could not be started
-        Ended,       // it ended by itself; output holds all it printed
-        TimedOut,    // ended by the runner at the time limit
+        NotStarted,     // missing, or it could not be started
+        Ended,          // it ended by itself; output holds all it printed
+        TimedOut,       // ended by the runner at the time limit
         TooMuchOutput,  // ended by the runner past the output limit
-        Stopped,     // ended by the runner because waiting returned false
+        Stopped,        // ended by the runner because waiting returned false
     };
     Outcome outcome = Outcome::NotStarted;
     // What was read from its standard output; past the output limit, what

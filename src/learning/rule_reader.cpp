@@ -39,8 +39,7 @@ void LearningCycle::Rule() {
         const int g = PosOf(">", collected);
         const int n = static_cast<int>(collected.size());
         const Text generated = SubStr(collected, g + 1, n - g + 1);
-        const Text body =
-            SubStr(generated, kLeadingBlank + 1, static_cast<int>(generated.size()));
+        const Text body = SubStr(generated, kLeadingBlank + 1, static_cast<int>(generated.size()));
         const Text searched = generated + ", ok";
 
         bool found = false;
@@ -58,8 +57,8 @@ void LearningCycle::Rule() {
             if (TextToInt(settings_.Edit2) < confirmed) {
                 rules_.PromoteEmbryonicRule(i, generated);
             } else {
-                const Text updated = generated + ", ok " + IntToText(confirmed) + ", nok " +
-                                     IntToText(nok);
+                const Text updated =
+                    generated + ", ok " + IntToText(confirmed) + ", nok " + IntToText(nok);
                 rules_.embryonic.Replace(i, updated);
                 rules_.Trace(";" + updated + ";");
             }
@@ -76,8 +75,8 @@ void LearningCycle::Rule() {
         if (open && PosOf("=", line) != 0) {
             const int p = PosOf("=", line);
             const int n = static_cast<int>(line.size());
-            const Text attribute = SubStr(line, kConditionIndent + 1,
-                                          p - kConditionIndent - kBlankAroundEquals - 1);
+            const Text attribute =
+                SubStr(line, kConditionIndent + 1, p - kConditionIndent - kBlankAroundEquals - 1);
             collected += attribute + "=" + SubStr(line, p + kBlankAroundEquals + 1, n - p) + ", ";
         }
         if (PosOf("Rule ", line) != 0 && PosOf("Error ", line) == 0) {

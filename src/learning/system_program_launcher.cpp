@@ -31,7 +31,8 @@ std::vector<std::string> SplitWords(const std::string& commandLine) {
         while (at < commandLine.size() && commandLine[at] == ' ') ++at;
         if (at == commandLine.size()) break;
         const size_t end = commandLine.find(' ', at);
-        words.push_back(commandLine.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        words.push_back(
+            commandLine.substr(at, end == std::string::npos ? std::string::npos : end - at));
         at = end == std::string::npos ? commandLine.size() : end;
     }
     return words;
@@ -39,7 +40,8 @@ std::vector<std::string> SplitWords(const std::string& commandLine) {
 
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
 }
 
 // The program's file: in programDir first, then in each absolute folder of
@@ -50,7 +52,8 @@ std::string FindProgram(const std::string& name, const std::string& programDir) 
     if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : std::string();
     std::vector<std::string> names{name};
     constexpr std::string_view kExe = ".exe";
-    if (name.size() > kExe.size() && name.compare(name.size() - kExe.size(), kExe.size(), kExe) == 0)
+    if (name.size() > kExe.size() &&
+        name.compare(name.size() - kExe.size(), kExe.size(), kExe) == 0)
         names.push_back(name.substr(0, name.size() - kExe.size()));
 
     std::vector<std::string> folders;
@@ -86,8 +89,7 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
     ~RunningProgram() {
         EndGroup();
-        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {}
         if (output_ >= 0) ::close(output_);
         if (process_ >= 0) ::close(process_);
     }
@@ -170,7 +172,7 @@ private:
     // Whether the program itself has ended; it stays unreaped, so its process
     // group cannot be taken by another process until the group is ended.
     bool Ended() {
-        siginfo_t info {};
+        siginfo_t info{};
         return ::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) ==
                    0 &&
                info.si_pid == child_;

@@ -106,7 +106,8 @@ void WorkingFile::SaveWhenChanged(const TextList& list) {
     if (out.text == written_ && AsWritten(OnDisk())) return;
     known_ = false;
     list_ = nullptr;
-    SaveFileInPlace(path_, [&](ByteOutput& o) { return o.Write(out.text.data(), out.text.size()); });
+    SaveFileInPlace(path_,
+                    [&](ByteOutput& o) { return o.Write(out.text.data(), out.text.size()); });
     ++wholeWrites_;
     written_ = std::move(out.text);
     file_ = OnDisk();

@@ -54,10 +54,10 @@ private:
     std::string path_;
     bool known_ = false;  // file_ is what the last save left
     Identity file_;
-    const TextList* list_ = nullptr;  // SaveGrowing: the list last written,
+    const TextList* list_ = nullptr;   // SaveGrowing: the list last written,
     unsigned long long revision_ = 0;  // at this revision,
     int lines_ = 0;                    // with this many lines
-    Text written_;  // SaveWhenChanged: the bytes last written
+    Text written_;                     // SaveWhenChanged: the bytes last written
     long long wholeWrites_ = 0;
     long long appends_ = 0;
 };

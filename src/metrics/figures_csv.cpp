@@ -22,8 +22,8 @@ std::vector<std::string> SplitFields(const std::string& line) {
     size_t at = 0;
     for (;;) {
         const size_t comma = line.find(',', at);
-        fields.push_back(line.substr(at, comma == std::string::npos ? std::string::npos
-                                                                    : comma - at));
+        fields.push_back(
+            line.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
         if (comma == std::string::npos) return fields;
         at = comma + 1;
     }
@@ -42,10 +42,9 @@ void WriteFigures(const std::vector<PressRow>& rows, std::ostream& out) {
     for (const PressRow& row : rows) {
         out << row.press << ',' << row.event << ',' << OutcomeName(row.outcome) << ','
             << row.actuator << ',' << SetterName(row.setBy) << ',' << row.embryonic << ','
-            << row.active << ',' << (row.learningRun ? 1 : 0) << ',' << row.coverage.Text()
-            << ',' << row.agreement.Text() << ',' << row.handsOff.Text() << ','
-            << row.coverage50.Text() << ',' << row.agreement50.Text() << ','
-            << row.handsOff50.Text() << '\n';
+            << row.active << ',' << (row.learningRun ? 1 : 0) << ',' << row.coverage.Text() << ','
+            << row.agreement.Text() << ',' << row.handsOff.Text() << ',' << row.coverage50.Text()
+            << ',' << row.agreement50.Text() << ',' << row.handsOff50.Text() << '\n';
     }
 }
 

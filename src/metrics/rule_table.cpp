@@ -11,10 +11,14 @@ RulePlace RuleRow::Place() const {
 
 std::string_view PlaceName(RulePlace place) {
     switch (place) {
-        case RulePlace::Embryonic: return "embryonic";
-        case RulePlace::Active: return "active";
-        case RulePlace::Both: return "both";
-        case RulePlace::Discarded: break;
+        case RulePlace::Embryonic:
+            return "embryonic";
+        case RulePlace::Active:
+            return "active";
+        case RulePlace::Both:
+            return "both";
+        case RulePlace::Discarded:
+            break;
     }
     return "discarded";
 }

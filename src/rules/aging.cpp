@@ -51,8 +51,8 @@ void RuleBase::J_Handler() {
                              "ATIV. menor que < " + settings_.Edit6 + " < " + ruleText + ", ativ " +
                                  IntToText(ativ) + ", exc " + IntToText(exc));
         } else {
-            const Text aged = ruleText + ", ativ " + IntToText(ativ - 1LL) + ", exc " +
-                              IntToText(exc);
+            const Text aged =
+                ruleText + ", ativ " + IntToText(ativ - 1LL) + ", exc " + IntToText(exc);
             active.Replace(i, aged);
             Trace(";;" + aged);
         }

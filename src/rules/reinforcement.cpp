@@ -34,13 +34,13 @@ int RuleBase::RuleOkorNot(int mode) {
         observer_.RuleCounted(BodyOf(ruleText), RuleListKind::Active, verdict == 1);
         if (verdict == 1) {
             if (ativ + 1LL > TextToInt(settings_.Edit4)) continue;  // at the ceiling T
-            const Text updated = ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " +
-                                 IntToText(exc);
+            const Text updated =
+                ruleText + ", ativ " + IntToText(ativ + 1LL) + ", exc " + IntToText(exc);
             active.Replace(i, updated);
             Trace(";;" + updated);
         } else if (exc + 1LL <= TextToInt(settings_.Edit5)) {
-            const Text updated = ruleText + ", ativ " + IntToText(ativ) + ", exc " +
-                                 IntToText(exc + 1LL);
+            const Text updated =
+                ruleText + ", ativ " + IntToText(ativ) + ", exc " + IntToText(exc + 1LL);
             active.Replace(i, updated);
             Trace(";;" + updated);
         } else {
@@ -67,16 +67,16 @@ int RuleBase::RuleOkorNotEmb(int mode) {
         observer_.RuleCounted(BodyOf(ruleText), RuleListKind::Embryonic, verdict == 1);
         if (verdict == 1) {
             if (ok + 1LL <= TextToInt(settings_.Edit2)) {
-                const Text updated = ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " +
-                                     IntToText(nok);
+                const Text updated =
+                    ruleText + ", ok " + IntToText(ok + 1LL) + ", nok " + IntToText(nok);
                 embryonic.Replace(i, updated);
                 Trace(";" + updated + ";");
             } else {
                 PromoteEmbryonicRule(i, ruleText);
             }
         } else if (nok + 1LL <= TextToInt(settings_.Edit3)) {
-            const Text updated = ruleText + ", ok " + IntToText(ok) + ", nok " +
-                                 IntToText(nok + 1LL);
+            const Text updated =
+                ruleText + ", ok " + IntToText(ok) + ", nok " + IntToText(nok + 1LL);
             embryonic.Replace(i, updated);
             Trace(";" + updated + ";");
         } else {

@@ -14,7 +14,7 @@ struct Keywords {
 
 Keywords KeywordsOf(RuleBase::RuleKind kind) {
     return kind == RuleBase::RuleKind::Embryonic ? Keywords{"ok", "nok", 2}
-                                               : Keywords{"ativ", "exc", 4};
+                                                 : Keywords{"ativ", "exc", 4};
 }
 
 // Positions count from 1, as SubStr does. An active rule line, "ativ" at

@@ -21,13 +21,17 @@ inline constexpr const char* kLabel2 = "[R.1] Tempo anterior.:";
 // [R.2] Tempo posterior:
 inline constexpr const char* kLabel10 = "[R.2] Tempo posterior:";
 // Log (TRAÇADO)
-inline constexpr const char* kCheckBox1 = "Log (TRA\xC7" "ADO)";
+inline constexpr const char* kCheckBox1 =
+    "Log (TRA\xC7"
+    "ADO)";
 // Regras Embrionárias
 inline constexpr const char* kCheckBox5 = "Regras Embrion\xE1rias";
 // Regras Ativas
 inline constexpr const char* kCheckBox2 = "Regras Ativas";
 // Seqüencia de Eventos
-inline constexpr const char* kCheckBox3 = "Seq\xFC" "encia de Eventos";
+inline constexpr const char* kCheckBox3 =
+    "Seq\xFC"
+    "encia de Eventos";
 // Eventos Finais
 inline constexpr const char* kCheckBox4 = "Eventos Finais";
 // Apenas em tela

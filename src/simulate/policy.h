@@ -31,7 +31,8 @@ private:
 };
 
 // Blank lines and lines beginning with "#" are skipped; a CR before the LF and
-// a UTF-8 byte order mark at the start are dropped. Blanks around the pieces are allowed. Throws PolicyError.
+// a UTF-8 byte order mark at the start are dropped. Blanks around the pieces are allowed. Throws
+// PolicyError.
 Policy ParsePolicy(std::string_view text);
 
 // Reads and parses a policy file. Throws std::runtime_error with the message

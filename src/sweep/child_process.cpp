@@ -82,8 +82,7 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
         }
         if (timeoutSeconds > 0 && std::chrono::steady_clock::now() >= deadline) {
             kill(child, SIGKILL);
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
             outcome.timedOut = true;
             break;
         }

@@ -133,8 +133,8 @@ private slots:
         const QString name = folder.filePath("run.csv");
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        for (int k = 0; k < 30; ++k) file.write(k % 2 ? "Sensor_2;A\r\nAtuador;Ex\r\n"
-                                                      : "Sensor_2;B\r\nAtuador;Ex\r\n");
+        for (int k = 0; k < 30; ++k)
+            file.write(k % 2 ? "Sensor_2;A\r\nAtuador;Ex\r\n" : "Sensor_2;B\r\nAtuador;Ex\r\n");
         file.close();
         host_->openAnswers.push_back(name.toStdString());
         form_->CheckBox7 = false;
@@ -179,11 +179,11 @@ private slots:
 
     void ruleTableSortsByEveryColumnAndFilters() {
         LearnThreeRules();
-        Radio(9);   // Sensor_2 = C: the second rule holds too
-        Radio(10);  // Sensor_3 = A: the third does not
+        Radio(9);          // Sensor_2 = C: the second rule holds too
+        Radio(10);         // Sensor_3 = A: the third does not
         Click("Button1");  // A_ selected: the first agrees, the second contradicts
-        QCOMPARE(RulesShown(), (QStringList{"Sensor_1=B, A_", "Sensor_2=C, B_",
-                                            "Sensor_3=B, Sensor_4=B, C_"}));
+        QCOMPARE(RulesShown(),
+                 (QStringList{"Sensor_1=B, A_", "Sensor_2=C, B_", "Sensor_3=B, Sensor_4=B, C_"}));
         QCOMPARE(Cell(0, RuleTableModel::kPlace), u"embrion\u00e1ria"_qs);
         QCOMPARE(Cell(0, RuleTableModel::kFirstPress), QString("1"));
 

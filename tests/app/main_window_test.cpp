@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,7 +14,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QFile>
 #include <QtTest>
 #include <memory>
 
@@ -80,8 +80,9 @@ private slots:
     void startsAsTheFormIsBuilt() {
         QCOMPARE(window_->windowTitle(), QString("Plorvenda - Zemri+   v3.7"));
         QCOMPARE(window_->size(), QSize(955, 703));
-        const QStringList tabs{"Eventos e regras", "Log - Algoritmo c4.5", "Log - c4.5 Rules",
-                               "Arquivos  (File Stem)", "Descartados", u"Evolu\u00e7\u00e3o"_qs};
+        const QStringList tabs{"Eventos e regras", "Log - Algoritmo c4.5",
+                               "Log - c4.5 Rules", "Arquivos  (File Stem)",
+                               "Descartados",      u"Evolu\u00e7\u00e3o"_qs};
         QCOMPARE(window_->Pages()->count(), tabs.size());
         for (int k = 0; k < tabs.size(); ++k) QCOMPARE(window_->Pages()->tabText(k), tabs[k]);
         QCOMPARE(window_->Pages()->currentIndex(), 0);
@@ -221,8 +222,9 @@ private slots:
         QVERIFY(!Shown("Panel2"));
         QVERIFY(Shown("Panel3"));
         const QString report = ViewText("Memo11");
-        QVERIFY2(report.startsWith(QString::fromUtf8("\n\nTOTAIS:\nREGRAS EMBRIONÁRIAS CRIADAS = 0\n")),
-                 qPrintable(report));
+        QVERIFY2(
+            report.startsWith(QString::fromUtf8("\n\nTOTAIS:\nREGRAS EMBRIONÁRIAS CRIADAS = 0\n")),
+            qPrintable(report));
         QVERIFY(report.contains("REGRAS ATIVAS DESCARTADAS = 0"));
         QVERIFY(host_->messages.empty());
 
@@ -266,9 +268,12 @@ private slots:
     void panelCommandsBringTheFirstTabToTheFront_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("options") << "Oppoes1" << "Panel1";
-        QTest::newRow("file panel") << "Log1" << "Panel2";
-        QTest::newRow("final report") << "RelatrioFinal1" << "Panel3";
+        QTest::newRow("options") << "Oppoes1"
+                                 << "Panel1";
+        QTest::newRow("file panel") << "Log1"
+                                    << "Panel2";
+        QTest::newRow("final report") << "RelatrioFinal1"
+                                      << "Panel3";
     }
     void panelCommandsBringTheFirstTabToTheFront() {
         QFETCH(QString, command);

@@ -64,7 +64,10 @@ private slots:
 
     void cancelledDialogChoosesNothing() {
         OnDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-        QVERIFY(!host_.SaveFileDialog({"Salvar log (tra\xE7" "ado)", "log"}));
+        QVERIFY(
+            !host_.SaveFileDialog({"Salvar log (tra\xE7"
+                                   "ado)",
+                                   "log"}));
         OnDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
         QVERIFY(!host_.OpenFileDialog({"Carregar arquivo de eventos", "csv"}));
     }
@@ -92,10 +95,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("ext");
         QTest::addColumn<bool>("save");
-        QTest::newRow("events") << "Salvar eventos" << "csv" << true;
+        QTest::newRow("events") << "Salvar eventos"
+                                << "csv" << true;
         QTest::newRow("trace log") << u"Salvar log (tra\u00e7ado)"_qs << "log" << true;
         QTest::newRow("report") << u"Salvar relat\u00f3rio final"_qs << "fim" << true;
-        QTest::newRow("load") << "Carregar arquivo de eventos" << "csv" << false;
+        QTest::newRow("load") << "Carregar arquivo de eventos"
+                              << "csv" << false;
     }
     void dialogsSayWhatTheyAreForAndShowTheWindowFirst() {
         QFETCH(QString, title);
@@ -114,8 +119,7 @@ private slots:
             QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
             dialog->reject();
         });
-        const zemri::FileDialogRequest request{title.toLatin1().toStdString(),
-                                               ext.toStdString()};
+        const zemri::FileDialogRequest request{title.toLatin1().toStdString(), ext.toStdString()};
         QVERIFY(!(save ? host_.SaveFileDialog(request) : host_.OpenFileDialog(request)));
         QCOMPARE(shownTitle, title);
         QCOMPARE(filters,

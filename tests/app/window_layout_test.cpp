@@ -36,8 +36,8 @@ struct Region {
 
 // Every region of the first tab at the window's default size.
 const Region kRegions[] = {
-    {"ActuatorBox", QRect(0, 0, 201, 105)},   {"SensorBox", QRect(208, 0, 729, 105)},
-    {"GroupBox14", QRect(0, 104, 201, 513)},  {"GroupBox12", QRect(200, 104, 217, 513)},
+    {"ActuatorBox", QRect(0, 0, 201, 105)},    {"SensorBox", QRect(208, 0, 729, 105)},
+    {"GroupBox14", QRect(0, 104, 201, 513)},   {"GroupBox12", QRect(200, 104, 217, 513)},
     {"GroupBox13", QRect(424, 104, 513, 241)}, {"GroupBox10", QRect(424, 344, 513, 273)},
     {"Panel3", QRect(64, 400, 337, 201)},
 };
@@ -84,8 +84,7 @@ class WindowLayoutTest : public QObject {
     // more than the shared border of the defaults.
     void CheckRegionsAreWhole() const {
         const QRect page = Tab()->Page()->rect();
-        for (const Region& r : kRegions)
-            QVERIFY2(page.contains(At(r.name)), r.name);
+        for (const Region& r : kRegions) QVERIFY2(page.contains(At(r.name)), r.name);
         for (const char* a : kLists)
             for (const char* b : kLists) {
                 if (a == b) continue;
@@ -191,12 +190,11 @@ private slots:
         window_->FitOnScreen();
         QCoreApplication::processEvents();
         const QRect free = window_->screen()->availableGeometry();
-        QVERIFY2(free.contains(window_->frameGeometry()),
-                 qPrintable(QString("%1x%2 on %3x%4")
-                                .arg(window_->width())
-                                .arg(window_->height())
-                                .arg(free.width())
-                                .arg(free.height())));
+        QVERIFY2(free.contains(window_->frameGeometry()), qPrintable(QString("%1x%2 on %3x%4")
+                                                                         .arg(window_->width())
+                                                                         .arg(window_->height())
+                                                                         .arg(free.width())
+                                                                         .arg(free.height())));
         if (free.width() > MainWindow::kDefaultSize.width() + 16 &&
             free.height() > MainWindow::kDefaultSize.height() + 16) {
             QCOMPARE(window_->size(), MainWindow::kDefaultSize);
@@ -216,9 +214,8 @@ private slots:
             option.text = box->title();
             option.lineWidth = 1;
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect inside =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                             QStyle::SC_GroupBoxContents, box);
+            const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                              QStyle::SC_GroupBoxContents, box);
             const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                              QStyle::SC_GroupBoxLabel, box);
             for (auto* button : box->findChildren<QRadioButton*>()) {

@@ -73,8 +73,8 @@ TEST_F(BatchFaultTest, LearnerProgramsThatMisbehave) {
     for (const auto& c : cases) {
         InstallLearner(c.learner);
         const auto start = std::chrono::steady_clock::now();
-        const Outcome outcome = Run({"--set", "Y=1", "--program-timeout", "1", "--dump", "d",
-                                     "run.csv"});
+        const Outcome outcome =
+            Run({"--set", "Y=1", "--program-timeout", "1", "--dump", "d", "run.csv"});
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.name;
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_EQ(outcome.err, c.err) << c.name;

@@ -138,8 +138,8 @@ TEST_F(BatchTest, FileFailuresGiveTheirMessages) {
 
 TEST_F(BatchTest, FiguresAndRuleTableAfterTheCommand) {
     InstallWithStubLearner(RuleOutput({{{"Sensor_1 = A"}, "C_"}}));
-    WriteBytes(Work("run.csv"), kRun + CrLf({"Sensor_1;B", "Sensor_1;A", "Atuador;A_",
-                                             "Atuador;Ex"}));
+    WriteBytes(Work("run.csv"),
+               kRun + CrLf({"Sensor_1;B", "Sensor_1;A", "Atuador;A_", "Atuador;Ex"}));
     const Outcome outcome =
         Run({"--set", "Y=1", "--no-report", "--metrics", "m.csv", "--rules", "r.csv", "run.csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -160,8 +160,8 @@ TEST_F(BatchTest, FiguresAndRuleTableAfterTheCommand) {
 TEST_F(BatchTest, FiguresAreWrittenAlsoWhenTheCommandFailed) {
     InstallWithStubLearner(RuleOutput({{{"Sensor_1 = A"}, "C_"}}));
     WriteBytes(Work("run.csv"), CrLf({"Sensor_1;A", "Atuador;C_", "Atuador;Ex", "Atuador;Ex"}));
-    const Outcome outcome = Run({"--set", "Y=1", "--set", "Z=x", "--metrics", "m.csv", "--rules",
-                                 "r.csv", "run.csv"});
+    const Outcome outcome =
+        Run({"--set", "Y=1", "--set", "Z=x", "--metrics", "m.csv", "--rules", "r.csv", "run.csv"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, "Zemri+: 'x' is not a valid integer value.\n");
     EXPECT_EQ(ReadBytes(Work("m.csv")),
@@ -178,17 +178,18 @@ TEST_F(BatchTest, FiguresAreWrittenAlsoWhenTheCommandFailed) {
 TEST_F(BatchTest, SetFillsTheFieldsAsTyped) {
     WriteBytes(Work("run.csv"), kRun);
     const Outcome outcome =
-        Run({"--set", "T=7", "--set", "K= 4", "--set", "Z=$5", "--set", "Q=3x", "--set",
-             "Y=Número", "--set", "J=", "--set", "W=2=2", "--set", "R.1=00:01:00", "--set",
-             "R.2=__:__:__", "--report-file", "run.fim", "--no-report", "run.csv"});
+        Run({"--set",         "T=7",     "--set",       "K= 4",         "--set", "Z=$5",
+             "--set",         "Q=3x",    "--set",       "Y=Número",     "--set", "J=",
+             "--set",         "W=2=2",   "--set",       "R.1=00:01:00", "--set", "R.2=__:__:__",
+             "--report-file", "run.fim", "--no-report", "run.csv"});
     EXPECT_EQ(outcome.status, 1) << "Y is read at the execute press";
     EXPECT_EQ(outcome.err, "Zemri+: 'N\xC3\xBAmero' is not a valid integer value.\n");
 
     // The same settings, reported: every field holds its text unchanged.
     WriteBytes(Work("quiet.csv"), "");
     const Outcome report =
-        Run({"--set", "T=7", "--set", "K= 4", "--set", "Z=$5", "--set", "Q=3x", "--set",
-             "Y=Número", "--set", "J=", "--set", "W=2=2", "--report-file", "run.fim", "quiet.csv"});
+        Run({"--set", "T=7", "--set", "K= 4", "--set", "Z=$5", "--set", "Q=3x", "--set", "Y=Número",
+             "--set", "J=", "--set", "W=2=2", "--report-file", "run.fim", "quiet.csv"});
     ASSERT_EQ(report.status, 0) << report.err;
     const std::string text = ReadBytes(Work("run.fim"));
     EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
@@ -200,12 +201,14 @@ TEST_F(BatchTest, SetFillsTheFieldsAsTyped) {
 
 TEST_F(BatchTest, SectionsTraceAndReportFiles) {
     WriteBytes(Work("run.csv"), kRun);
-    const Outcome outcome = Run({"--trace", "--trace-log", "run.log", "--sections",
-                                 "store,events", "--report-file", "run.fim", "run.csv"});
+    const Outcome outcome = Run({"--trace", "--trace-log", "run.log", "--sections", "store,events",
+                                 "--report-file", "run.fim", "run.csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(ReadBytes(Work("run.log")), CrLf({"A, B, B, B, B, B, C_;;"}));
     const std::string report = ReadBytes(Work("run.fim"));
-    const size_t events = report.find("SEQ\xDC" "ENCIA DE EVENTOS\r\nSensor_1, A\r\n");
+    const size_t events = report.find(
+        "SEQ\xDC"
+        "ENCIA DE EVENTOS\r\nSensor_1, A\r\n");
     const size_t store = report.find("EVENTOS FINAIS, N\xC3O CONSIDERADOS");
     EXPECT_NE(events, std::string::npos);
     EXPECT_NE(store, std::string::npos);
@@ -236,10 +239,12 @@ TEST_F(BatchTest, LearnerProgramsAreFoundBesideTheExecutable) {
     InstallWithStubLearner(
         "Rule 1:\n    \tSensor_1 = A\n\t->  class C_  [70.7%]\n\nDefault class: A_\n");
     WriteBytes(Work("run.csv"), kRun);
-    const Outcome outcome = Run({"--set", "Y=1", "--dump", "d", "--sections", "embryonic", "run.csv"});
+    const Outcome outcome =
+        Run({"--set", "Y=1", "--dump", "d", "--sections", "embryonic", "run.csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(ReadBytes(Work("d/Memo7.txt")), CrLf({" Sensor_1=A, C_, ok 0, nok 0"}));
-    EXPECT_NE(outcome.out.find("REGRAS EMBRIONÁRIAS CRIADAS = 1"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("REGRAS EMBRIONÁRIAS CRIADAS = 1"), std::string::npos)
+        << outcome.out;
 }
 
 }  // namespace

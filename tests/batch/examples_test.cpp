@@ -33,8 +33,9 @@ TEST_F(ExamplesTest, ClearPolicyEndsWithItsRulesDrivingTheActuator) {
         Run({"--dump", "d", std::string(ZEMRI_EXAMPLES_DIR) + "/operator-policy.csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::string active = ReadBytes(Work("d/Memo2.txt"));
-    for (const char* rule : {" Sensor_1=A, A_, ativ 20, exc 0\r\n", " Sensor_1=B, B_, ativ 20, exc 0\r\n",
-                             " Sensor_1=C, C_, ativ 20, exc 0\r\n"})
+    for (const char* rule :
+         {" Sensor_1=A, A_, ativ 20, exc 0\r\n", " Sensor_1=B, B_, ativ 20, exc 0\r\n",
+          " Sensor_1=C, C_, ativ 20, exc 0\r\n"})
         EXPECT_NE(active.find(rule), std::string::npos) << rule << "\n" << active;
     EXPECT_EQ(State("ActiveDiscarded"), "0");
     EXPECT_EQ(ReadBytes(Work("d/Memo3.txt")), "") << "every snapshot of the hands-off part covered";

@@ -83,9 +83,8 @@ TEST_F(FilesTest, ExRunsTheExecuteOperationWhateverTheGroup) {
         const char* line;
         int presses;
     } cases[] = {
-        {"Atuador;Ex", 1}, {";Ex", 1},        {"Nada;Ex", 1}, {"Sensor_1;Ex", 1},
-        {"Exx", 1},        {"Ex", 0},         {"Atuador;Ex;", 0}, {"Atuador;ex", 0},
-        {"Atuador;Ex ", 0},
+        {"Atuador;Ex", 1}, {";Ex", 1},         {"Nada;Ex", 1},    {"Sensor_1;Ex", 1}, {"Exx", 1},
+        {"Ex", 0},         {"Atuador;Ex;", 0}, {"Atuador;ex", 0}, {"Atuador;Ex ", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

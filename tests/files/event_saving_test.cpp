@@ -15,8 +15,7 @@ TEST_F(FilesTest, SaveWritesEveryEventAsGroupSemicolonValue) {
     Press();
     ASSERT_TRUE(Save("run.csv"));
     EXPECT_EQ(host.saveExtensions, Strings{"csv"});
-    EXPECT_EQ(ReadBytes("run.csv"),
-              CrLf({"Atuador;A_", "Sensor_1;A", "Atuador;C_", "Atuador;Ex"}));
+    EXPECT_EQ(ReadBytes("run.csv"), CrLf({"Atuador;A_", "Sensor_1;A", "Atuador;C_", "Atuador;Ex"}));
     EXPECT_FALSE(form.Panel2Visible);
     EXPECT_EQ(form.Memo10.Count(), 0) << "the event lines are gone again";
 }
@@ -39,8 +38,8 @@ TEST_F(FilesTest, EntriesAreCutAtTheirFirstComma) {
         const char* line;
     } cases[] = {
         {"Sensor_1, A", "Sensor_1;A"},
-        {", ", ";"},                      // made from an empty loaded line
-        {"a,b, c", "a;, c"},              // a group with a "," is cut at it
+        {", ", ";"},          // made from an empty loaded line
+        {"a,b, c", "a;, c"},  // a group with a "," is cut at it
         {"Sensor_1, A;B", "Sensor_1;A;B"},
         {"NoComma", ";oComma"},
         {"", ";"},

@@ -52,7 +52,9 @@ protected:
         ASSERT_GE(v, 0) << value;
         form.RunOperatorAction([&] { form.SelectValue(g, v); });
     }
-    void Press() { form.RunOperatorAction([&] { form.Button1Click(); }); }
+    void Press() {
+        form.RunOperatorAction([&] { form.Button1Click(); });
+    }
 
     // "Log", then "Carregar arquivo Excel" with the open dialog answering file.
     bool Load(const std::string& file) {

@@ -41,20 +41,26 @@ protected:
         form.CheckBox6 = false;
         host.saveAnswers.push_back("run.fim");
     }
-    bool Report() { return form.RunOperatorAction([&] { form.RelatorioFinal(); }); }
+    bool Report() {
+        return form.RunOperatorAction([&] { form.RelatorioFinal(); });
+    }
 
     const Strings settings = {
-        std::string(captions::kLabel6) + " = 20", std::string(captions::kLabel8) + " = 3",
-        std::string(captions::kLabel4) + " = 5",  std::string(captions::kLabel9) + " = 3",
+        std::string(captions::kLabel6) + " = 20",  std::string(captions::kLabel8) + " = 3",
+        std::string(captions::kLabel4) + " = 5",   std::string(captions::kLabel9) + " = 3",
         std::string(captions::kLabel1) + " =  12", std::string(captions::kLabel3) + " = 2",
         std::string(captions::kLabel7) + " = 2"};
-    const Strings embryonic = {"", "", "REGRAS EMBRION\xC1RIAS", "*Sensor_1=A, C_, ok 0, nok 0", ""};
+    const Strings embryonic = {"", "", "REGRAS EMBRION\xC1RIAS", "*Sensor_1=A, C_, ok 0, nok 0",
+                               ""};
     const Strings active = {"", "", "REGRAS ATIVAS", " Sensor_2=B, B_, ativ 3, exc 1", ""};
-    const Strings sequence = {"", "", "SEQ\xDC" "ENCIA DE EVENTOS", "Atuador, A_", "Sensor_1, A"};
-    const Strings store = {"", "",
-                           "EVENTOS FINAIS, N\xC3O CONSIDERADOS, POIS " +
-                               std::string(captions::kLabel1) + " =  12",
-                           "B, B, B, B, B, B, A_", ""};
+    const Strings sequence = {"", "",
+                              "SEQ\xDC"
+                              "ENCIA DE EVENTOS",
+                              "Atuador, A_", "Sensor_1, A"};
+    const Strings store = {
+        "", "",
+        "EVENTOS FINAIS, N\xC3O CONSIDERADOS, POIS " + std::string(captions::kLabel1) + " =  12",
+        "B, B, B, B, B, B, A_", ""};
 };
 
 TEST_F(ReportTest, SectionsFollowTheirFixedOrder) {
@@ -62,10 +68,14 @@ TEST_F(ReportTest, SectionsFollowTheirFixedOrder) {
         const char* name;
         bool embryonic, active, sequence, store;
     } cases[] = {
-        {"none", false, false, false, false},   {"embryonic", true, false, false, false},
-        {"active", false, true, false, false},  {"sequence", false, false, true, false},
-        {"store", false, false, false, true},   {"store and embryonic", true, false, false, true},
-        {"sequence and active", false, true, true, false}, {"all", true, true, true, true},
+        {"none", false, false, false, false},
+        {"embryonic", true, false, false, false},
+        {"active", false, true, false, false},
+        {"sequence", false, false, true, false},
+        {"store", false, false, false, true},
+        {"store and embryonic", true, false, false, true},
+        {"sequence and active", false, true, true, false},
+        {"all", true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,9 +113,10 @@ TEST_F(ReportTest, EmptyListsGiveTheirHeadings) {
     form.ListBox1.Clear();
     form.CheckBox5 = form.CheckBox3 = true;
     ASSERT_TRUE(Report());
-    EXPECT_EQ(ReadBytes("run.fim"),
-              CrLf(settings + Totals(3, 1, 2, 7) +
-                   Strings{"", "", "REGRAS EMBRION\xC1RIAS", "", "", "", "SEQ\xDC" "ENCIA DE EVENTOS"}));
+    EXPECT_EQ(ReadBytes("run.fim"), CrLf(settings + Totals(3, 1, 2, 7) +
+                                         Strings{"", "", "REGRAS EMBRION\xC1RIAS", "", "", "",
+                                                 "SEQ\xDC"
+                                                 "ENCIA DE EVENTOS"}));
 }
 
 TEST_F(ReportTest, OnScreenOnlyOffersNoFileAndDiscardsTheTrace) {

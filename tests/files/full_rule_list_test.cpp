@@ -16,8 +16,8 @@ TEST_F(FilesTest, PromotingFromSixteenEmbryonicRulesKeepsTheOtherFifteen) {
     std::vector<std::pair<std::vector<std::string>, std::string>> rules;
     for (const char* five : {"A", "B", "C", "D"})
         for (const char* six : {"A", "B", "C", "D"})
-            rules.push_back({{std::string("Sensor_5 = ") + five, std::string("Sensor_6 = ") + six},
-                             "A_"});
+            rules.push_back(
+                {{std::string("Sensor_5 = ") + five, std::string("Sensor_6 = ") + six}, "A_"});
     launcher.ruleOutput = RuleOutput(rules);
     form.Edit1 = "0";
     form.Edit2 = "-100";
@@ -28,8 +28,7 @@ TEST_F(FilesTest, PromotingFromSixteenEmbryonicRulesKeepsTheOtherFifteen) {
     form.CheckBox7 = false;
     // One uncovered press learns the sixteen rules; the next press is
     // covered by the first and promotes it.
-    WriteBytes("run.csv",
-               CrLf({"Atuador;Ex", "Sensor_5;A", "Sensor_6;A", "Atuador;Ex"}));
+    WriteBytes("run.csv", CrLf({"Atuador;Ex", "Sensor_5;A", "Sensor_6;A", "Atuador;Ex"}));
     ASSERT_TRUE(Load("run.csv")) << host.messages.front();
 
     Strings expected;

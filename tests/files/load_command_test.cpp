@@ -52,8 +52,8 @@ TEST_F(FilesTest, LoadClearsTheListsButKeepsTheLearnerTabsAndThePlant) {
 
     EXPECT_EQ(form.ListBox1.Count(), 0);
     EXPECT_EQ(form.StatusBar1, "Eventos = 0");
-    for (TextList* cleared : {&form.Memo2, &form.Memo3, &form.Memo6, &form.Memo7, &form.Memo8,
-                              &form.Memo9})
+    for (TextList* cleared :
+         {&form.Memo2, &form.Memo3, &form.Memo6, &form.Memo7, &form.Memo8, &form.Memo9})
         EXPECT_EQ(cleared->Count(), 0);
     for (TextList* kept : {&form.Memo1, &form.Memo4, &form.Memo5}) EXPECT_EQ(kept->Count(), 1);
     EXPECT_EQ(form.SelectedValue(4), "C");
@@ -191,10 +191,14 @@ TEST_F(FilesTest, ReplayedEventRunsItsReactionOnceAndOnlyOnChange) {
     } cases[] = {
         {"a new selection", {{"Sensor_1", "A"}}, " Sensor_1=A, C_, ativ 6, exc 0", "C_"},
         {"the selected value", {{"Sensor_1", "B"}}, " Sensor_1=A, C_, ativ 5, exc 0", "A_"},
-        {"twice the same value", {{"Sensor_1", "A"}, {"Sensor_1", "A"}},
-         " Sensor_1=A, C_, ativ 6, exc 0", "C_"},
-        {"away and back", {{"Sensor_1", "A"}, {"Sensor_1", "C"}, {"Sensor_1", "A"}},
-         " Sensor_1=A, C_, ativ 7, exc 0", "C_"},
+        {"twice the same value",
+         {{"Sensor_1", "A"}, {"Sensor_1", "A"}},
+         " Sensor_1=A, C_, ativ 6, exc 0",
+         "C_"},
+        {"away and back",
+         {{"Sensor_1", "A"}, {"Sensor_1", "C"}, {"Sensor_1", "A"}},
+         " Sensor_1=A, C_, ativ 7, exc 0",
+         "C_"},
         {"an actuator value", {{"Atuador", "B_"}}, " Sensor_1=A, C_, ativ 5, exc 0", "B_"},
         {"no such group", {{"Sensor_7", "A"}}, " Sensor_1=A, C_, ativ 5, exc 0", "A_"},
     };

@@ -35,7 +35,8 @@ struct RunState {
           demoted(form.Memo9.Lines()),
           counters{form.EmbryonicCreated, form.EmbryonicDiscarded, form.ActiveCreated,
                    form.ActiveDiscarded} {
-        for (int g = 0; g < form.plant.GroupCount(); ++g) selection.push_back(form.SelectedValue(g));
+        for (int g = 0; g < form.plant.GroupCount(); ++g)
+            selection.push_back(form.SelectedValue(g));
     }
 };
 
@@ -71,7 +72,8 @@ protected:
             for (int k = 0; k < 2; ++k) {
                 const unsigned s = next(6);
                 const std::string values = kSensorValues[s];
-                Click("Sensor_" + std::to_string(s + 1), std::string(1, values[next(values.size())]));
+                Click("Sensor_" + std::to_string(s + 1),
+                      std::string(1, values[next(values.size())]));
             }
             Click("Atuador", PolicyValue(form, press));
             Press();

@@ -15,9 +15,11 @@ namespace {
 // match, the later, narrower one names the line.
 const std::pair<const char*, const char*> kKinds[] = {
     {"snapshot stored", R"(([A-E], ){6}[A-C]_;;)"},
-    {"embryonic rule rewritten", R"(;[* ](Sensor_[1-6]=[A-E], )*[A-C]_, ok -?[0-9]+, nok -?[0-9]+;)"},
+    {"embryonic rule rewritten",
+     R"(;[* ](Sensor_[1-6]=[A-E], )*[A-C]_, ok -?[0-9]+, nok -?[0-9]+;)"},
     {"new embryonic rule", R"(;\*(Sensor_[1-6]=[A-E], )*[A-C]_, ok 0, nok 0;)"},
-    {"active rule rewritten", R"(;;[* ](Sensor_[1-6]=[A-E], )*[A-C]_, ativ -?[0-9]+, exc -?[0-9]+)"},
+    {"active rule rewritten",
+     R"(;;[* ](Sensor_[1-6]=[A-E], )*[A-C]_, ativ -?[0-9]+, exc -?[0-9]+)"},
     {"rule promoted", R"(;;\*(Sensor_[1-6]=[A-E], )*[A-C]_, ativ 0, exc 0)"},
 };
 
@@ -33,9 +35,8 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 }
 
 TEST_F(FilesTest, TraceLogOfAReplayHoldsEveryKindOfTraceLine) {
-    launcher.ruleOutput = RuleOutput({{{"Sensor_1 = A"}, "C_"},
-                                      {{"Sensor_1 = B"}, "A_"},
-                                      {{"Sensor_2 = C"}, "B_"}});
+    launcher.ruleOutput =
+        RuleOutput({{{"Sensor_1 = A"}, "C_"}, {{"Sensor_1 = B"}, "A_"}, {{"Sensor_2 = C"}, "B_"}});
     // Sensor_1 decides; every fifth press goes against it, so rules are
     // contradicted and demoted too.
     std::vector<std::string> lines;

@@ -18,8 +18,9 @@ TEST_F(FilesTest, EveryDialogSaysWhatItIsFor) {
     ASSERT_TRUE(Load("run.csv"));
     ASSERT_TRUE(Save("events.csv"));
     EXPECT_EQ(host.openTitles, Strings{"Carregar arquivo de eventos"});
-    EXPECT_EQ(host.saveTitles, (Strings{"Salvar log (tra\xE7" "ado)", "Salvar relat\xF3rio final",
-                                        "Salvar eventos"}));
+    EXPECT_EQ(host.saveTitles, (Strings{"Salvar log (tra\xE7"
+                                        "ado)",
+                                        "Salvar relat\xF3rio final", "Salvar eventos"}));
     EXPECT_EQ(host.saveExtensions, (Strings{"log", "fim", "csv"}));
 }
 

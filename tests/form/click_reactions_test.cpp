@@ -26,7 +26,7 @@ TEST_F(FormTest, StartState) {
 }
 
 TEST_F(FormTest, PlantGroupsAndCaptions) {
-    const Strings groups = {"Atuador", "Sensor_1", "Sensor_2", "Sensor_3",
+    const Strings groups = {"Atuador",  "Sensor_1", "Sensor_2", "Sensor_3",
                             "Sensor_4", "Sensor_5", "Sensor_6"};
     const int sizes[] = {3, 3, 3, 3, 3, 4, 5};
     int button = 1;
@@ -60,7 +60,8 @@ TEST_F(FormTest, ActuatorValueShowsItsPictureOnly) {
     const struct {
         const char* value;
         bool image1, image2, image3;
-    } cases[] = {{"C_", false, true, false}, {"B_", true, false, false}, {"A_", false, false, true}};
+    } cases[] = {
+        {"C_", false, true, false}, {"B_", true, false, false}, {"A_", false, false, true}};
     for (const auto& c : cases) {
         Click("Atuador", c.value);
         EXPECT_EQ(form.Image1Visible, c.image1) << c.value;
@@ -89,9 +90,9 @@ TEST_F(FormTest, ExecutePressIsRecordedAsEx) {
 }
 
 TEST_F(FormTest, ClearScreensEmptiesItsListsAndKeepsTheRest) {
-    for (TextList* list : {&form.Memo1, &form.Memo2, &form.Memo3, &form.Memo4, &form.Memo5,
-                           &form.Memo6, &form.Memo7, &form.Memo8, &form.Memo9, &form.Memo10,
-                           &form.Memo11})
+    for (TextList* list :
+         {&form.Memo1, &form.Memo2, &form.Memo3, &form.Memo4, &form.Memo5, &form.Memo6, &form.Memo7,
+          &form.Memo8, &form.Memo9, &form.Memo10, &form.Memo11})
         list->Add("line");
     form.EmbryonicCreated = form.EmbryonicDiscarded = form.ActiveCreated = form.ActiveDiscarded = 4;
     Click("Sensor_3", "C");
@@ -102,12 +103,12 @@ TEST_F(FormTest, ClearScreensEmptiesItsListsAndKeepsTheRest) {
     EXPECT_EQ(form.StatusBar1, "Eventos = 0");
     for (TextList* cleared : {&form.Memo2, &form.Memo3, &form.Memo7, &form.Memo10, &form.Memo11})
         EXPECT_EQ(cleared->Count(), 0);
-    for (TextList* kept : {&form.Memo1, &form.Memo4, &form.Memo5, &form.Memo6, &form.Memo8,
-                           &form.Memo9})
+    for (TextList* kept :
+         {&form.Memo1, &form.Memo4, &form.Memo5, &form.Memo6, &form.Memo8, &form.Memo9})
         EXPECT_EQ(kept->Count(), 1);
-    EXPECT_EQ(form.EmbryonicCreated + form.EmbryonicDiscarded + form.ActiveCreated +
-                  form.ActiveDiscarded,
-              0);
+    EXPECT_EQ(
+        form.EmbryonicCreated + form.EmbryonicDiscarded + form.ActiveCreated + form.ActiveDiscarded,
+        0);
     EXPECT_EQ(form.SelectedValue(3), "C");
     EXPECT_TRUE(form.Panel1Visible);
 

@@ -91,7 +91,8 @@ TEST_F(LearningTest, BatchSizeZeroNeverEmptiesTheStore) {
     Press();
     Set("Sensor_3", "A");
     Press();
-    EXPECT_EQ(Calls(), "c4.5 -f quarto\nc4.5rules -f quarto\nc4.5 -f quarto\nc4.5rules -f quarto\n");
+    EXPECT_EQ(Calls(),
+              "c4.5 -f quarto\nc4.5rules -f quarto\nc4.5 -f quarto\nc4.5rules -f quarto\n");
     EXPECT_EQ(form.Memo3.Count(), 2);
     EXPECT_EQ(Lines(form.Memo5), Strings{"Read 2 cases"});
 }

@@ -52,7 +52,8 @@ TEST_F(LearnerEndToEnd, BatchBecomesThePrintedRules) {
     // Sensor_1 = A always gets C_, anything else B_; the other sensors vary.
     for (int press = 0; press < 30; ++press) {
         for (int g = 2; g <= 6; ++g)
-            SetIn(learner, g, (press * (g + 1) + g) % static_cast<int>(learner.plant.Group(g).values.size()));
+            SetIn(learner, g,
+                  (press * (g + 1) + g) % static_cast<int>(learner.plant.Group(g).values.size()));
         const int s1 = press % 3;
         SetIn(learner, 1, s1);
         SetIn(learner, 0, s1 == 0 ? 2 : 1);
@@ -63,7 +64,8 @@ TEST_F(LearnerEndToEnd, BatchBecomesThePrintedRules) {
     const Strings printed = PrintedRules(learner.Memo1);
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(learner.Memo7.Lines(), printed);
-    EXPECT_NE(std::find(printed.begin(), printed.end(), " Sensor_1=A, C_, ok 0, nok 0"), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), " Sensor_1=A, C_, ok 0, nok 0"),
+              printed.end());
     EXPECT_EQ(learner.EmbryonicCreated, static_cast<int>(printed.size()));
     EXPECT_EQ(learner.Memo3.Count(), 0);
     EXPECT_EQ(ScratchDir::Read("quarto.data").size(), 30u * 22u);

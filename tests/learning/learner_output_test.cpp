@@ -1,7 +1,7 @@
 // Our learner programs when their standard output cannot be written: a full
 // device or a pipe whose reader has gone is a failed run, not a success.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

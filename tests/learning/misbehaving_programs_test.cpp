@@ -132,8 +132,8 @@ TEST_F(MisbehavingProgramTest, TheHostIsAskedWhileAProgramRunsAndCanStopIt) {
     StoppingHost stopping;
     stopping.goOn = 3;
     TForm1 watched(stopping, programs.string());
-    EXPECT_FALSE(watched.RunOperatorAction(
-        [&] { watched.RunDosInMemo("slow -f quarto", watched.Memo5); }));
+    EXPECT_FALSE(
+        watched.RunOperatorAction([&] { watched.RunDosInMemo("slow -f quarto", watched.Memo5); }));
     EXPECT_EQ(stopping.messages, Strings{"Zemri+|slow was stopped."});
     EXPECT_EQ(stopping.programs, Strings(4, "slow"));
     for (size_t i = 1; i < stopping.elapsed.size(); ++i) {
@@ -169,7 +169,7 @@ TEST_F(MisbehavingProgramTest, ALearnerThatHangsStopsTheLearningRunThere) {
     EXPECT_EQ(Lines(form.Memo5), Strings{"partial"});
     EXPECT_EQ(Lines(form.Memo1), Strings{"earlier rule output"});
     EXPECT_EQ(Lines(form.Memo7), Strings{" Sensor_2=C, C_, ok 1, nok 0"});  // no aging, no new rule
-    EXPECT_EQ(Lines(form.Memo3), Strings{"B, B, B, B, B, B, A_"});    // the batch is kept
+    EXPECT_EQ(Lines(form.Memo3), Strings{"B, B, B, B, B, B, A_"});          // the batch is kept
     EXPECT_EQ(form.EmbryonicCreated, 0);
 }
 

@@ -12,14 +12,15 @@ using Strings = std::vector<std::string>;
 
 TEST_F(LearningTest, OutputInSeveralPiecesIsCapturedWhole) {
     // More than 2,400 bytes, in pieces with pauses between them.
-    ScratchDir::WriteScript(programs / "pieces",
-                            "i=0\n"
-                            "while [ $i -lt 40 ]; do\n"
-                            "  printf 'line %03d of a long output, padded to be long enough..........\\n' $i\n"
-                            "  if [ $((i % 10)) -eq 9 ]; then sleep 0.2; fi\n"
-                            "  i=$((i + 1))\n"
-                            "done\n"
-                            "printf 'last line without a break'\n");
+    ScratchDir::WriteScript(
+        programs / "pieces",
+        "i=0\n"
+        "while [ $i -lt 40 ]; do\n"
+        "  printf 'line %03d of a long output, padded to be long enough..........\\n' $i\n"
+        "  if [ $((i % 10)) -eq 9 ]; then sleep 0.2; fi\n"
+        "  i=$((i + 1))\n"
+        "done\n"
+        "printf 'last line without a break'\n");
     form.RunDosInMemo("pieces", form.Memo5);
     ASSERT_EQ(form.Memo5.Count(), 41);
     EXPECT_EQ(form.Memo5.Get(0), "line 000 of a long output, padded to be long enough..........");

@@ -46,10 +46,10 @@ TEST_F(RuleReader, NewRulesAreMarkedAndCounted) {
     settings.CheckBox1 = true;
     ReadRules({{{"Sensor_1 = A", "Sensor_3 = C"}, "B_"}, {{"Sensor_6 = E"}, "A_"}});
     learning.Rule();
-    EXPECT_EQ(Lines(ruleBase.embryonic),
-              (Strings{"*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0", "*Sensor_6=E, A_, ok 0, nok 0"}));
+    EXPECT_EQ(Lines(ruleBase.embryonic), (Strings{"*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0",
+                                                  "*Sensor_6=E, A_, ok 0, nok 0"}));
     EXPECT_EQ(Lines(trace), (Strings{";*Sensor_1=A, Sensor_3=C, B_, ok 0, nok 0;",
-                                           ";*Sensor_6=E, A_, ok 0, nok 0;"}));
+                                     ";*Sensor_6=E, A_, ok 0, nok 0;"}));
     EXPECT_EQ(ruleBase.embryonicCreated, 2);
     EXPECT_EQ(learning.ruleGeneratorLog.Count(), 19) << "Memo1 is read, not changed";
 }
@@ -87,8 +87,9 @@ TEST_F(RuleReader, MarkedLineIsNeverMatchedSoTheRuleIsAddedAgain) {
     ruleBase.embryonic.Add("*Sensor_1=A, B_, ok 0, nok 0");
     ReadRules({{{"Sensor_1 = A"}, "B_"}, {{"Sensor_1 = A"}, "B_"}});
     learning.Rule();
-    EXPECT_EQ(Lines(ruleBase.embryonic), (Strings{"*Sensor_1=A, B_, ok 0, nok 0", "*Sensor_1=A, B_, ok 0, nok 0",
-                                          "*Sensor_1=A, B_, ok 0, nok 0"}));
+    EXPECT_EQ(Lines(ruleBase.embryonic),
+              (Strings{"*Sensor_1=A, B_, ok 0, nok 0", "*Sensor_1=A, B_, ok 0, nok 0",
+                       "*Sensor_1=A, B_, ok 0, nok 0"}));
 }
 
 TEST_F(RuleReader, LongerRuleEndingWithTheSameTextFindsButDoesNotMatch) {
@@ -112,20 +113,23 @@ TEST_F(RuleReader, ActiveRulesThatAgreeWithThePlantStopANewRule) {
 }
 
 TEST_F(RuleReader, LinesOutsideRulesAndTheTableHeaderHaveNoEffect) {
-    Read("x = y\r\n"
-         "\t->  class A_  [50.0%]\r\n"
-         "Rule  Size  Error  Used  Wrong\r\n"
-         "    \tSensor_1 = A\r\n"
-         "\t->  class B_  [50.0%]\r\n"
-         "rule 1:\r\n"
-         "    \tSensor_2 = A\r\n"
-         "\t->  Class B_  [50.0%]\r\n");
+    Read(
+        "x = y\r\n"
+        "\t->  class A_  [50.0%]\r\n"
+        "Rule  Size  Error  Used  Wrong\r\n"
+        "    \tSensor_1 = A\r\n"
+        "\t->  class B_  [50.0%]\r\n"
+        "rule 1:\r\n"
+        "    \tSensor_2 = A\r\n"
+        "\t->  Class B_  [50.0%]\r\n");
     learning.Rule();
     EXPECT_EQ(ruleBase.embryonic.Count(), 0);
 }
 
 TEST_F(RuleReader, ASecondRuleStartRestartsTheCollection) {
-    Read("Rule 1:\r\n    \tSensor_1 = A\r\nRule 2:\r\n    \tSensor_2 = B\r\n\t->  class C_  [70.7%]\r\n");
+    Read(
+        "Rule 1:\r\n    \tSensor_1 = A\r\nRule 2:\r\n    \tSensor_2 = B\r\n\t->  class C_  "
+        "[70.7%]\r\n");
     learning.Rule();
     EXPECT_EQ(Lines(ruleBase.embryonic), Strings{"*Sensor_2=B, C_, ok 0, nok 0"});
 }

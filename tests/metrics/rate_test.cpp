@@ -25,12 +25,10 @@ TEST(Rate, ReadsWhatItWritesAndRefusesTheRest) {
         double value;
         bool none;
     } cases[] = {
-        {"", true, 0.0, true},          {"1", true, 1.0, false},
-        {"0.5", true, 0.5, false},      {"0.8571", true, 0.8571, false},
-        {"1.0000", true, 1.0, false},   {"abc", false, 0, true},
-        {"1.", false, 0, true},         {".5", false, 0, true},
-        {"0.12345", false, 0, true},    {"-1", false, 0, true},
-        {"0,5", false, 0, true},        {"12345678", false, 0, true},
+        {"", true, 0.0, true},           {"1", true, 1.0, false},      {"0.5", true, 0.5, false},
+        {"0.8571", true, 0.8571, false}, {"1.0000", true, 1.0, false}, {"abc", false, 0, true},
+        {"1.", false, 0, true},          {".5", false, 0, true},       {"0.12345", false, 0, true},
+        {"-1", false, 0, true},          {"0,5", false, 0, true},      {"12345678", false, 0, true},
     };
     for (const auto& c : cases) {
         Rate rate{7, 9};

@@ -75,8 +75,8 @@ TEST(RuleTable, WhereEachRuleIsNowComesFromTheListsAsTheyAre) {
     RuleTable t;
     for (const char* body : {"e", "a", "b", "d"}) t.RuleCreated(body);
     RuleLineNow noCounters{"b", kEmb, false, 0, 0};
-    t.TakeLists({Line("e", kEmb, 3, 1), Line("a", kAct, 7, 0), Line("b", kAct, 2, 2),
-                 noCounters, Line("e", kEmb, 9, 9), Line("unknown", kAct, 1, 1)});
+    t.TakeLists({Line("e", kEmb, 3, 1), Line("a", kAct, 7, 0), Line("b", kAct, 2, 2), noCounters,
+                 Line("e", kEmb, 9, 9), Line("unknown", kAct, 1, 1)});
 
     const struct {
         const char* body;

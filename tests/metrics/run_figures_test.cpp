@@ -52,15 +52,15 @@ TEST_F(RunFiguresTest, EveryOutcomeWhoSetTheActuatorAndTheLearningRun) {
     form.Edit1 = "2";
     form.Edit2 = "1";
     ASSERT_TRUE(Replay({
-        "Atuador;Ex",                             // 1: stored (B B B B B B A_)
-        "Sensor_1;A", "Atuador;Ex",               // 2: stored, learns Sensor_1=A -> A_
-        "Atuador;Ex",                             // 3: the embryonic rule agrees
-        "Atuador;C_", "Atuador;Ex",               // 4: ... contradicts
-        "Atuador;A_", "Atuador;Ex",               // 5: ... agrees beyond Z: promoted
-        "Atuador;C_", "Sensor_1;B", "Sensor_1;A", // the active rule sets A_
-        "Atuador;Ex",                             // 6: active agrees, hands off
-        "Atuador;C_", "Atuador;Ex",               // 7: the operator contradicts it
-        "Atuador;A_", "Atuador;Ex",               // 8: agrees, set by the operator
+        "Atuador;Ex",                              // 1: stored (B B B B B B A_)
+        "Sensor_1;A", "Atuador;Ex",                // 2: stored, learns Sensor_1=A -> A_
+        "Atuador;Ex",                              // 3: the embryonic rule agrees
+        "Atuador;C_", "Atuador;Ex",                // 4: ... contradicts
+        "Atuador;A_", "Atuador;Ex",                // 5: ... agrees beyond Z: promoted
+        "Atuador;C_", "Sensor_1;B", "Sensor_1;A",  // the active rule sets A_
+        "Atuador;Ex",                              // 6: active agrees, hands off
+        "Atuador;C_", "Atuador;Ex",                // 7: the operator contradicts it
+        "Atuador;A_", "Atuador;Ex",                // 8: agrees, set by the operator
     })) << ::testing::PrintToString(host.messages);
 
     EXPECT_EQ(Csv(),
@@ -160,7 +160,7 @@ TEST_F(RunFiguresTest, ALoadStartsAfreshAndAFailedPressWritesNoRow) {
 
 TEST_F(RunFiguresTest, ARuleTypedIntoTheActiveRulesJoinsTheTableWhenCounted) {
     form.Memo2.Add(" Sensor_2=B, C_, ativ 0, exc 0");  // holds: Sensor_2 is at B
-    Click("Sensor_3", "A");  // the rule sets C_ and agrees
+    Click("Sensor_3", "A");                            // the rule sets C_ and agrees
     Click("Atuador", "B_");
     Press();  // contradicts
 

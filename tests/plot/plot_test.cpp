@@ -95,11 +95,16 @@ TEST_F(PlotTest, AFileThatIsNoFileOfFiguresFailsWithItsMessage) {
 }
 
 TEST_F(PlotTest, UsageErrorsExitWithStatus2) {
-    for (const Strings& args : std::vector<Strings>{
-             {}, {"m.csv"}, {"m.csv", "a.jpg"}, {"m.csv", "a.png", "b.png"}, {"--bogus"},
-             {"m.csv", "a.png", "--title"}, {"--size", "10x10", "m.csv", "a.png"},
-             {"--size", "800", "m.csv", "a.png"},
-             {"--title", "a", "--title", "b", "m.csv", "a.png"}}) {
+    for (const Strings& args :
+         std::vector<Strings>{{},
+                              {"m.csv"},
+                              {"m.csv", "a.jpg"},
+                              {"m.csv", "a.png", "b.png"},
+                              {"--bogus"},
+                              {"m.csv", "a.png", "--title"},
+                              {"--size", "10x10", "m.csv", "a.png"},
+                              {"--size", "800", "m.csv", "a.png"},
+                              {"--title", "a", "--title", "b", "m.csv", "a.png"}}) {
         const Outcome outcome = Run(args);
         EXPECT_EQ(outcome.status, 2) << ::testing::PrintToString(args);
         EXPECT_NE(outcome.err.find("usage: zemri-plot"), std::string::npos);

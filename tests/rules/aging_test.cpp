@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Aging, EmbryonicPassFromTheLastLineUp) {
     Fill(ruleBase.embryonic, {" Sensor_1=A, B_, ok 3, nok 1", "*Sensor_2=B, A_, ok 0, nok 0", "",
-                      " Sensor_3=C, C_, ok 2, nok 0"});
+                              " Sensor_3=C, C_, ok 2, nok 0"});
     ruleBase.W_Handler();
     EXPECT_EQ(Lines(ruleBase.embryonic),
               (Strings{" Sensor_1=A, B_, ok 2, nok 1", " Sensor_2=B, A_, ok 0, nok 0", ""}));
@@ -44,7 +44,7 @@ TEST_F(Aging, EmbryonicPassFromTheLastLineUp) {
 TEST_F(Aging, ActivePassDemotesAfterTheEmbryonicLines) {
     Fill(ruleBase.embryonic, {" Sensor_6=E, A_, ok 4, nok 0"});
     Fill(ruleBase.active, {" Sensor_1=A, B_, ativ 2, exc 1", "*Sensor_2=B, A_, ativ 0, exc 0",
-                      " Sensor_3=C, C_, ativ 5, exc 2"});
+                           " Sensor_3=C, C_, ativ 5, exc 2"});
     ruleBase.J_Handler();
     EXPECT_EQ(Lines(ruleBase.active),
               (Strings{" Sensor_2=B, A_, ativ 0, exc 0", " Sensor_3=C, C_, ativ 4, exc 2"}));
@@ -78,8 +78,8 @@ TEST_F(Aging, LimitsTable) {
         settings.Edit7 = c.w;
         Fill(ruleBase.embryonic, {c.line});
         ruleBase.W_Handler();
-        EXPECT_EQ(Lines(ruleBase.embryonic),
-                  *c.after ? Strings{c.after} : Strings{}) << c.w << c.line;
+        EXPECT_EQ(Lines(ruleBase.embryonic), *c.after ? Strings{c.after} : Strings{})
+            << c.w << c.line;
     }
     const struct {
         const char* j;

@@ -35,8 +35,8 @@ TEST(RuleLine, CountersReadBackExactly) {
         {" Sensor_1=A, B_, ativ 2147483647, exc 31", Kind::Active, 2147483647, 31},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RuleBase::RuleCounters(c.line,
-                  c.kind), std::make_pair(c.first, c.second)) << c.line;
+        EXPECT_EQ(RuleBase::RuleCounters(c.line, c.kind), std::make_pair(c.first, c.second))
+            << c.line;
 }
 
 TEST(RuleLine, UnreadableCountersFailWithTheIntegerMessage) {
@@ -78,19 +78,19 @@ TEST_F(ConditionWalk, Table) {
         const char* ruleText;
         const char* action;
     } cases[] = {
-        {" Sensor_1=A, Sensor_3=C, B_", "B_"},   // worked example
-        {"*Sensor_2=B, A_", "A_"},               // the marker is skipped
-        {" Sensor_1=B, A_", ""},                 // condition fails
-        {" B_", "B_"},                           // no condition: always holds
-        {" Sensor_1=A,B_", "_"},                 // no blank after ","
-        {" Sensor_1 = A, B_", ""},               // blanks around "="
-        {" Atuador=A_, C_", ""},                 // the actuator group is not a sensor
-        {"Sensor_1=A, B_", ""},                  // no marker: "ensor_1" never holds
-        {" Sensor_1=B, Foo, Bar=1, C_", ""},     // after a failure nothing is tested
-        {" Sensor_1A, C_", ""},                  // condition without "="
-        {" sensor_1=A, C_", ""},                 // case-sensitive
+        {" Sensor_1=A, Sensor_3=C, B_", "B_"},  // worked example
+        {"*Sensor_2=B, A_", "A_"},              // the marker is skipped
+        {" Sensor_1=B, A_", ""},                // condition fails
+        {" B_", "B_"},                          // no condition: always holds
+        {" Sensor_1=A,B_", "_"},                // no blank after ","
+        {" Sensor_1 = A, B_", ""},              // blanks around "="
+        {" Atuador=A_, C_", ""},                // the actuator group is not a sensor
+        {"Sensor_1=A, B_", ""},                 // no marker: "ensor_1" never holds
+        {" Sensor_1=B, Foo, Bar=1, C_", ""},    // after a failure nothing is tested
+        {" Sensor_1A, C_", ""},                 // condition without "="
+        {" sensor_1=A, C_", ""},                // case-sensitive
         {"", ""},
-        {" Sensor_1=A, D_", "D_"},               // any text; the passes ignore it
+        {" Sensor_1=A, D_", "D_"},  // any text; the passes ignore it
         {" Sensor_1=A, Sensor_3=C", "Sensor_3=C"},
         {" Sensor_1=A,", ""},
     };

@@ -16,9 +16,12 @@ TEST(SettingTable, EachLetterNamesItsFieldWithItsDefault) {
         const char* defaultText;
     };
     const Case cases[] = {
-        {"Y", "Edit1", &Settings::Edit1, "20"},  {"Z", "Edit2", &Settings::Edit2, "5"},
-        {"Q", "Edit3", &Settings::Edit3, "3"},   {"T", "Edit4", &Settings::Edit4, "20"},
-        {"K", "Edit5", &Settings::Edit5, "3"},   {"J", "Edit6", &Settings::Edit6, "2"},
+        {"Y", "Edit1", &Settings::Edit1, "20"},
+        {"Z", "Edit2", &Settings::Edit2, "5"},
+        {"Q", "Edit3", &Settings::Edit3, "3"},
+        {"T", "Edit4", &Settings::Edit4, "20"},
+        {"K", "Edit5", &Settings::Edit5, "3"},
+        {"J", "Edit6", &Settings::Edit6, "2"},
         {"W", "Edit7", &Settings::Edit7, "2"},
         {"R.1", "MaskEdit1", &Settings::MaskEdit1, "00:00:05"},
         {"R.2", "MaskEdit2", &Settings::MaskEdit2, "00:00:05"},
@@ -49,8 +52,8 @@ TEST(SettingTable, SwitchesStartAsThePanelShowsThem) {
     std::set<std::string> components;
     for (const SettingSwitch& s : ReportSwitches()) {
         components.insert(s.component);
-        const bool onScreenOrAutomatic = s.field == &Settings::CheckBox6 ||
-                                         s.field == &Settings::CheckBox7;
+        const bool onScreenOrAutomatic =
+            s.field == &Settings::CheckBox6 || s.field == &Settings::CheckBox7;
         EXPECT_EQ(settings.*s.field, onScreenOrAutomatic) << s.component;
         EXPECT_EQ(s.defaultOn, onScreenOrAutomatic) << s.component;
     }

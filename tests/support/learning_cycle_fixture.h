@@ -24,8 +24,8 @@ protected:
     RuleBase ruleBase{plant, settings, trace};
     int programsStarted = 0;
     EventSequence events;
-    LearningCycle learning{plant, events, ruleBase, settings, std::string(),
-                           [this] { ++programsStarted; }};
+    LearningCycle learning{plant,    events,        ruleBase,
+                           settings, std::string(), [this] { ++programsStarted; }};
 
     // Selects without running any reaction, to set up a plant situation.
     void Set(const std::string& group, const std::string& value) {

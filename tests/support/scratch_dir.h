@@ -15,7 +15,8 @@ namespace zemri::testing {
 class ScratchDir {
 public:
     ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemri-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zemri-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
         previous_ = std::filesystem::current_path();

@@ -169,7 +169,8 @@ TEST_F(FileSavingTest, AFileInAFolderThatTakesNoNewFilesIsRewrittenInPlace) {
 TEST_F(FileSavingTest, AWorkingFileIsWrittenInPlace) {
     const fs::path target = folder / "quarto.data";
     Write(target, "old\r\n");
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     ASSERT_EQ(stat(target.c_str(), &first), 0);
     LongList(2).SaveToFileInPlace(target.string());
     ASSERT_EQ(stat(target.c_str(), &second), 0);

@@ -73,13 +73,25 @@ TEST(TextList, LongRunsOfEditsStayConsistent) {
         const int at = n == 0 ? 0 : static_cast<int>((seed >> 8) % static_cast<unsigned>(n + 1));
         const std::string s = std::to_string(step);
         switch ((seed >> 4) % 4) {
-            case 0: view.Add(s); model.push_back(s); break;
-            case 1: view.Insert(at, s); model.insert(model.begin() + at, s); break;
+            case 0:
+                view.Add(s);
+                model.push_back(s);
+                break;
+            case 1:
+                view.Insert(at, s);
+                model.insert(model.begin() + at, s);
+                break;
             case 2:
-                if (at < n) { view.Delete(at); model.erase(model.begin() + at); }
+                if (at < n) {
+                    view.Delete(at);
+                    model.erase(model.begin() + at);
+                }
                 break;
             case 3:
-                if (at < n) { view.Replace(at, s); model[static_cast<size_t>(at)] = s; }
+                if (at < n) {
+                    view.Replace(at, s);
+                    model[static_cast<size_t>(at)] = s;
+                }
                 break;
         }
     }
@@ -99,8 +111,8 @@ TEST(TextList, AppendedTextContinuesAnOpenLastLine) {
     view.AppendText("Rule 1:\r\n    \tSens");
     view.AppendText("or_1 = A\r\n");
     view.AppendText("\t->  class B_  [50.0%]");
-    EXPECT_EQ(view.Lines(),
-              (std::vector<std::string>{"Rule 1:", "    \tSensor_1 = A", "\t->  class B_  [50.0%]"}));
+    EXPECT_EQ(view.Lines(), (std::vector<std::string>{"Rule 1:", "    \tSensor_1 = A",
+                                                      "\t->  class B_  [50.0%]"}));
     EXPECT_EQ(view.GetText(), "Rule 1:\r\n    \tSensor_1 = A\r\n\t->  class B_  [50.0%]");
     view.Add("next");  // a new line, not a continuation
     EXPECT_EQ(view.Count(), 4);

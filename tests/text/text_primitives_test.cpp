@@ -17,12 +17,12 @@ struct SubStrCase {
 
 TEST(SubStr, ClampsStartAndCountInTheirOrder) {
     const SubStrCase cases[] = {
-        {"Atuador, A_", 0, 1, "A"},      // start 0 is taken as 1
-        {"Atuador, A_", -5, 3, "Atu"},   // count is not reduced
-        {"Atuador, A_", 10, 10, "A_"},   // count cut at the end
-        {"Atuador, A_", 12, 1, ""},      // start past the end
-        {"Atuador, A_", 1, -1, ""},      // negative count
-        {"Atuador, A_", 11, 0, ""},      // zero count
+        {"Atuador, A_", 0, 1, "A"},     // start 0 is taken as 1
+        {"Atuador, A_", -5, 3, "Atu"},  // count is not reduced
+        {"Atuador, A_", 10, 10, "A_"},  // count cut at the end
+        {"Atuador, A_", 12, 1, ""},     // start past the end
+        {"Atuador, A_", 1, -1, ""},     // negative count
+        {"Atuador, A_", 11, 0, ""},     // zero count
         {"Atuador, A_", 1, 11, "Atuador, A_"},
         {"", 0, 5, ""},
         {"", 1, 1, ""},
@@ -46,25 +46,37 @@ TEST(PosOf, FirstOneBasedOccurrenceOrZero) {
 
 TEST(TextToInt, AcceptedForms) {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0},           {"20", 20},        {" 5", 5},     {"   -7", -7},
-        {"+3", 3},          {"012", 12},       {"$1F", 31},   {"0x10", 16},
-        {"0X10", 16},       {"x10", 16},       {"X1f", 31},   {"$FFFFFFFF", -1},
-        {"$80000000", -2147483647 - 1},        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},      {"$0000000000000001", 1},
+        {"0", 0},
+        {"20", 20},
+        {" 5", 5},
+        {"   -7", -7},
+        {"+3", 3},
+        {"012", 12},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"x10", 16},
+        {"X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"$80000000", -2147483647 - 1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$0000000000000001", 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(TextToInt(text), value) << text;
 }
 
 TEST(TextToInt, RejectedFormsCarryTheTextUnchanged) {
-    const char* cases[] = {"",        "5 ",      "+",     "-",   "- 5",  "2147483648",
-                           "-$10",    "$",       "0x",    "$1G", "1.5",  "\t5",
-                           "$100000000", "abc",  "1e3",   "--1", "+-1",  "-2147483649"};
+    const char* cases[] = {"",           "5 ",  "+",   "-",   "- 5", "2147483648",
+                           "-$10",       "$",   "0x",  "$1G", "1.5", "\t5",
+                           "$100000000", "abc", "1e3", "--1", "+-1", "-2147483649"};
     for (const char* text : cases) {
         try {
             TextToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + text + "' is not a valid integer value");
         }
     }
 }
@@ -77,7 +89,8 @@ TEST(IntToText, PlainDecimal) {
 }
 
 TEST(MessageBoxText, PeriodOnlyAfterCharactersThatSortAfterIt) {
-    EXPECT_EQ(MessageBoxText("'x' is not a valid integer value"), "'x' is not a valid integer value.");
+    EXPECT_EQ(MessageBoxText("'x' is not a valid integer value"),
+              "'x' is not a valid integer value.");
     EXPECT_EQ(MessageBoxText("List index out of bounds (3)"), "List index out of bounds (3)");
     EXPECT_EQ(MessageBoxText("Cannot create file /a/b.names"), "Cannot create file /a/b.names.");
     EXPECT_EQ(MessageBoxText("ends with a period."), "ends with a period.");
