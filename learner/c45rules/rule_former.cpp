@@ -76,9 +76,6 @@ struct Tally {
   long total = 0;
   long errors = 0;
 };
-// Pessimistic rate given to a cover of no case: an empty cover is never
-// worse than any other.
-constexpr float kNoCoverRate = 0.0f;
 }  // namespace
 
 Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
@@ -136,7 +133,10 @@ Rule RuleFormer::generalise(std::vector<Condition> conditions, ClassNo target) {
         const float total = static_cast<float>(t.total), errors = static_cast<float>(t.errors);
         pessimistic[slot] = (errors + estimate_.extraErrors(total, errors)) / total;
       } else {
-        pessimistic[slot] = kNoCoverRate;
+        // A cover of no case tells nothing about the conditions: it is
+        // rated as the class's default rate, what a rule with no
+        // condition at all would be worth.
+        pessimistic[slot] = defaultError;
       }
     };
     measure(0, all);

@@ -5,7 +5,8 @@
 // removal does not raise the rule's pessimistic rate or, with the
 // significance test, when some condition left fails the test. A rule that
 // covers no case (a leaf reached only by fractions of cases with unknown
-// values) has rate 0 and always loses its best condition; if at such a step
+// values) always loses its best condition, a removal that still covers no
+// case counting the class's default rate; if at such a step
 // no removal leaves a cover free of errors, the rule is kept only if the
 // rate it has when it first covers cases is below the default too. A rule
 // left with no condition is discarded; a rule that repeats an earlier one

@@ -241,5 +241,43 @@ TEST(RuleFormer, UncoveredRuleWhoseRemovalsAllErrMustBeatTheDefaultWhenItFirstCo
   }
 }
 
+TEST(RuleFormer, UncoveredRuleWeighsEmptyRemovalsAtTheDefaultRate) {
+  // No case has a = p, so the rule a = p, b = p, c = p covers no case, and
+  // neither do its removals of b or of c. Such a removal counts the class's
+  // default rate: a removal that covers cases goes first only when its rate
+  // is lower.
+  struct Row {
+    const char* data;
+    const char* rule;  // the rule formed, "" if none
+  };
+  const Row rows[] = {
+      // y 10 of 16, default 1 - 11/18 = 38.9%. Without a: 6 cases, no
+      // error (79.4%), below the default: it goes first and stays.
+      {"q,p,p,y\nq,p,p,y\nq,p,p,y\n?,p,p,y\n?,p,p,y\nq,p,p,y\n"
+       "q,p,q,n\nq,p,q,n\nq,p,q,n\nq,q,p,n\nq,q,p,n\nq,q,p,n\n"
+       "q,q,q,y\nq,q,q,y\nq,q,q,y\nq,q,q,y\n",
+       "\tb = p;\tc = p;"},
+      // y 13 of 23, default 1 - 14/25 = 44%. Without a: 5 cases, 2 errors
+      // (about 65%): c goes first (the later of two empty removals), then a
+      // (b = p: 15 cases, 2 errors, about 27%) before the empty removal of b.
+      {"q,p,p,y\nq,p,p,y\n?,p,p,y\nq,p,p,n\nq,p,p,n\n"
+       "q,p,q,y\nq,p,q,y\nq,p,q,y\nq,p,q,y\nq,p,q,y\n"
+       "q,p,q,y\nq,p,q,y\nq,p,q,y\nq,p,q,y\nq,p,q,y\n"
+       "q,q,q,n\nq,q,q,n\nq,q,q,n\nq,q,q,n\nq,q,q,n\nq,q,q,n\nq,q,q,n\nq,q,q,n\n",
+       "\tb = p;"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.rule);
+    testing::Fixture f =
+        testing::makeFixture("y, n.\na: p, q.\nb: p, q.\nc: p, q.\n", row.data);
+    TestTable tests(f.names, f.data);
+    RuleFormer former(f.data, f.names.classCount(), tests, {});
+    auto node = [](int att) { return discrete(att, branches(leaf(0, 1), leaf(1, 1))); };
+    const int a = tests.find(*node(0)), b = tests.find(*node(1)), c = tests.find(*node(2));
+    const Rule r = former.generalise({{a, 0}, {b, 0}, {c, 0}}, 0);
+    EXPECT_EQ(describeAll(tests, r), row.rule);
+  }
+}
+
 }  // namespace
 }  // namespace zemri::learner::rules
