@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     // Growing, pruning and printing recurse once per tree level, and trees on
     // continuous attributes can be thousands of levels deep: a 1 GB stack
     // (only the part used is ever committed).
+    zemri::learner::failWritesToClosedPipes();
     Run r{argc, argv};
     zemri::learner::runOnLargeStack(std::size_t{1} << 30, runGuarded, &r);
     return zemri::learner::finishOutput("c4.5", r.status);

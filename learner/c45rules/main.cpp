@@ -45,5 +45,6 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zemri::learner::failWritesToClosedPipes();
     return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
 }

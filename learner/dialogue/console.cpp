@@ -28,6 +28,8 @@ void Console::flush() {
 bool Console::readLine(std::string& line) {
     flush();
     line.clear();
+    // A question that could not be shown is not waited for.
+    if (out_ != nullptr && std::ferror(out_)) return false;
     if (in_ == nullptr) {
         if (inputPos_ >= input_.size()) return false;
         std::size_t end = input_.find('\n', inputPos_);

@@ -9,6 +9,7 @@
 #include "common/data_reader.h"
 #include "common/input_error.h"
 #include "common/names_reader.h"
+#include "common/output_status.h"
 
 namespace zemri::learner::dialogue {
 
@@ -101,9 +102,10 @@ int runInterpreter(const Interpreter& interpreter, int argc, char** argv) {
                      usage(interpreter).c_str());
         return 2;
     }
+    failWritesToClosedPipes();
     if (help) {
         std::fputs(usage(interpreter).c_str(), stdout);
-        return 0;
+        return finishOutput(interpreter.program, 0);
     }
     // Walking and printing the tree recurse once a level, and a saved tree may
     // be thousands of levels deep: run on a thread with a generous stack.
@@ -117,7 +119,7 @@ int runInterpreter(const Interpreter& interpreter, int argc, char** argv) {
     } else {
         runGuarded(&r);
     }
-    return r.status;
+    return finishOutput(interpreter.program, r.status);
 }
 
 }  // namespace zemri::learner::dialogue

@@ -38,7 +38,8 @@ struct Interpreter {
 };
 
 // The whole program: exit status 0 (quit or end of input), 1 (a file is
-// missing or damaged; an "ERROR: ..." line on standard output) or 2 (usage).
+// missing or damaged; an "ERROR: ..." line on standard output; or what it
+// printed could not be written) or 2 (usage).
 int runInterpreter(const Interpreter& interpreter, int argc, char** argv);
 
 }  // namespace zemri::learner::dialogue

@@ -2,6 +2,7 @@
 // drawn from a file of per-press figures, on Qt's offscreen platform.
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,10 +24,15 @@ void KeepOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& 
 
 int main(int argc, char** argv) {
     using namespace zemri::plot;
+    // A reader that goes away makes the write fail, as a full device does.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParsePlotOptions(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {
-        std::cout << kUsage;
+        if (!(std::cout << kUsage << std::flush)) {
+            std::cerr << "zemri-plot: cannot write the usage\n";
+            return 1;
+        }
         return 0;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

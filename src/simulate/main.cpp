@@ -1,5 +1,6 @@
 // zemri-simulate [OPTIONS] POLICY: writes the event file of a simulated
 // operator who follows POLICY to standard output.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,10 +12,15 @@
 
 int main(int argc, char** argv) {
     using namespace zemri::simulate;
+    // A reader that goes away makes the write fail, as a full device does.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseSimulateOptions(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {
-        std::cout << kUsage;
+        if (!(std::cout << kUsage << std::flush)) {
+            std::cerr << "zemri-simulate: cannot write the usage\n";
+            return 1;
+        }
         return 0;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -100,7 +100,13 @@ Policy ParsePolicy(std::string_view text) {
 Policy ReadPolicyFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // A folder opens but fails on its first read.
+        throw std::runtime_error("cannot read " + path);
+    }
     if (in.bad()) throw std::runtime_error("cannot read " + path);
     try {
         return ParsePolicy(text);

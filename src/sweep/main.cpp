@@ -2,6 +2,7 @@
 // combination of settings with zemri-batch and writes one table.
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,10 +15,15 @@
 
 int main(int argc, char** argv) {
     using namespace zemri::sweep;
+    // A reader that goes away makes the write fail, as a full device does.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseSweepOptions(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {
-        std::cout << kUsage;
+        if (!(std::cout << kUsage << std::flush)) {
+            std::cerr << "zemri-sweep: cannot write the usage\n";
+            return 1;
+        }
         return 0;
     }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -247,7 +247,9 @@ int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostr
             for (const SweepRun& run : plan)
                 out << RunCommand(options, run, context.sweepProgram, cwd) << "\n";
             out.flush();
-            return out ? 0 : 1;
+            if (out) return 0;
+            errors << "zemri-sweep: cannot write the commands\n";
+            return 1;
         }
 
         const std::string program = BatchProgram(options, context);

@@ -114,5 +114,19 @@ TEST_F(PlotTest, UsageErrorsExitWithStatus2) {
     EXPECT_EQ(help.out.rfind("usage: zemri-plot", 0), 0u);
 }
 
+TEST_F(PlotTest, AUsageThatCannotBeWrittenFails) {
+    const std::string plot = "'" + program.string() + "' --help";
+    program = "/bin/sh";
+    // A full device, then a pipe whose only reader has closed it (a fifo
+    // opened both ways, then a writer, then the reader closed).
+    for (const std::string& command :
+         {plot + " >/dev/full", "mkfifo gone && exec 3<>gone 4>gone 3<&- && " + plot + " >&4"}) {
+        const Outcome outcome = Run({"-c", command});
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_EQ(outcome.err, "zemri-plot: cannot write the usage\n") << command;
+        std::filesystem::remove(folder / "work" / "gone");
+    }
+}
+
 }  // namespace
 }  // namespace zemri::testing

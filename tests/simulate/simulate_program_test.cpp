@@ -1,5 +1,6 @@
 // zemri-simulate as the users run it: options, usage, exit status, messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -67,9 +68,52 @@ TEST_F(SimulateProgramTest, WritesTheEventFileAndRejectsBadInput) {
     const Result badThen = RunProgram("--drift-at 2 --then " + bad + " " + policy);
     EXPECT_EQ(badThen.status, 1) << "the second policy is read too";
 
+    const Result folder = RunProgram("'" + dir.string() + "'");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.out, "zemri-simulate: cannot read " + dir.string() + "\n");
+
     const Result help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, kUsage);
+}
+
+// Runs a shell command line; gives its exit status and what it wrote to the pipe.
+Result RunShell(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST_F(SimulateProgramTest, AnEventFileThatCannotBeWrittenFails) {
+    const std::string policy = Write("p.txt", "-> A_\n");
+    const std::string fifo = (dir / "gone").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string program = std::string("'") + ZEMRI_SIMULATE_PROGRAM + "' ";
+    // Standard output on a full device, then on a pipe whose only reader has
+    // closed it (the fifo opened both ways, then a writer, then the reader closed).
+    const std::string fullDevice = " 2>&1 >/dev/full";
+    const std::string closedPipe = " 2>&1 >&4";
+    const std::string openClosedPipe = "exec 3<>'" + fifo + "' 4>'" + fifo + "' 3<&-; ";
+    const std::string kLost = "zemri-simulate: cannot write the event file\n";
+    struct Case {
+        std::string command;
+        std::string message;
+    } cases[] = {
+        {program + policy + fullDevice, kLost},
+        {openClosedPipe + program + policy + closedPipe, kLost},
+        {program + "--help" + fullDevice, "zemri-simulate: cannot write the usage\n"},
+        {openClosedPipe + program + "--help" + closedPipe,
+         "zemri-simulate: cannot write the usage\n"},
+    };
+    for (const Case& c : cases) {
+        const Result result = RunShell(c.command);
+        EXPECT_EQ(result.status, 1) << c.command;
+        EXPECT_EQ(result.out, c.message) << c.command;
+    }
 }
 
 TEST(SimulateOptionsTest, BadOptionsAreUsageErrors) {

@@ -3,6 +3,7 @@
 // GNU parallel and its merge, kept folders, and bad input.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -191,6 +192,28 @@ TEST_F(SweepProgramTest, DistributedRunWithGnuParallelMergesIntoTheLocalTable) {
     const std::string before = ReadBytes(Work("merged.csv"));
     ASSERT_EQ(Sweep({"--merge", "rows", "--out", "merged.csv"}).status, 0);
     EXPECT_EQ(ReadBytes(Work("merged.csv")), before);
+}
+
+TEST_F(SweepProgramTest, PrintedTextThatCannotBeWrittenFails) {
+    ASSERT_EQ(mkfifo(Work("gone").c_str(), 0600), 0);
+    const std::string program = "'" + sweep.string() + "'";
+    const std::string print = program + " --print-commands --results rows one.csv";
+    // A pipe whose only reader has closed it: the fifo opened both ways,
+    // then a writer, then the reader closed.
+    const std::string closedPipe = "exec 3<>gone 4>gone 3<&-; ";
+    struct Case {
+        std::string command, message;
+    } cases[] = {
+        {print + " >/dev/full", "zemri-sweep: cannot write the commands\n"},
+        {closedPipe + print + " >&4", "zemri-sweep: cannot write the commands\n"},
+        {program + " --help >/dev/full", "zemri-sweep: cannot write the usage\n"},
+        {closedPipe + program + " --help >&4", "zemri-sweep: cannot write the usage\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunProgram("sh", {"-c", c.command});
+        EXPECT_EQ(outcome.status, 1) << c.command;
+        EXPECT_EQ(outcome.err, c.message) << c.command;
+    }
 }
 
 TEST_F(SweepProgramTest, BadInputGetsAClearMessageAndLeavesTheTableAsItWas) {
