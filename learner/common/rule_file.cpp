@@ -7,6 +7,7 @@
 
 #include "common/file_text.h"
 #include "common/input_error.h"
+#include "common/saved_file_head.h"
 #include "common/word_scanner.h"
 
 namespace zemri::learner {
@@ -18,12 +19,6 @@ constexpr int kVersion = 1;
 // More rules or conditions than any rule program makes: damage.
 constexpr long kMaxRules = 1L << 24;
 constexpr long kMaxConditions = 1L << 16;
-
-std::string attributeCode(const Attribute& a) {
-    if (a.isContinuous()) return "c";
-    if (a.isIgnored()) return "i";
-    return "d" + std::to_string(a.valueCount());
-}
 
 // The fewest significant digits that read back as the same float (nine
 // always do).
@@ -119,11 +114,7 @@ RuleCondition readCondition(WordScanner& in, const Names& names) {
 }  // namespace
 
 std::string formatRules(const SavedRuleSet& set, const Names& names) {
-    std::string out = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
-    out += "classes " + std::to_string(names.classCount()) + "\n";
-    out += "attributes " + std::to_string(names.attributeCount());
-    for (const Attribute& a : names.attributes) out += " " + attributeCode(a);
-    out += "\n";
+    std::string out = formatFileHead(kMagic, kVersion, names);
     out += "rules " + std::to_string(set.rules.size()) + "\n";
     for (std::size_t r = 0; r < set.rules.size(); ++r) {
         const SavedRule& rule = set.rules[r];

@@ -8,6 +8,7 @@
 
 #include "common/file_text.h"
 #include "common/input_error.h"
+#include "common/saved_file_head.h"
 #include "common/word_scanner.h"
 
 namespace zemri::learner {
@@ -31,12 +32,6 @@ void appendFloat(std::string& out, float f) {
 void appendInt(std::string& out, long v) {
     out += ' ';
     out += std::to_string(v);
-}
-
-std::string attributeCode(const Attribute& a) {
-    if (a.isContinuous()) return "c";
-    if (a.isIgnored()) return "i";
-    return "d" + std::to_string(a.valueCount());
 }
 
 void appendNode(std::string& out, const TreeNode& node) {
@@ -97,11 +92,7 @@ struct Pending {
 }  // namespace
 
 std::string formatTree(const TreeNode& tree, const Names& names) {
-    std::string out = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
-    out += "classes " + std::to_string(names.classCount()) + "\n";
-    out += "attributes " + std::to_string(names.attributeCount());
-    for (const Attribute& a : names.attributes) out += " " + attributeCode(a);
-    out += "\n";
+    std::string out = formatFileHead(kMagic, kVersion, names);
     appendNode(out, tree);
     out += "end\n";
     return out;
