@@ -42,8 +42,8 @@ xdotool windowsize --sync "$win" 955 703 windowmove --sync "$win" 48 16
 sleep 1
 
 # Popup menu on the empty part of the tab bar, "Log" by its accelerator, then the
-# load button near the top of the event sequence box.
-replay() {  # replay EVENTFILE
+# load button near the top of the event sequence box: the replay starts.
+start_load() {  # start_load EVENTFILE
   xdotool mousemove --window "$win" 760 10 click 3
   sleep 0.5
   xdotool key l
@@ -53,6 +53,9 @@ replay() {  # replay EVENTFILE
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 5 "$1"
   xdotool key Return
+}
+replay() {  # replay EVENTFILE
+  start_load "$1"
   # The replay runs the learner several times; the report panel shows at its end.
   sleep 8
 }
@@ -86,15 +89,7 @@ awk 'BEGIN {
 pid=$!
 win=$(xdotool search --sync --onlyvisible --name '^Plorvenda - Zemri\+')
 sleep 1
-xdotool mousemove --window "$win" 760 10 click 3
-sleep 0.5
-xdotool key l
-sleep 0.5
-xdotool mousemove --window "$win" 100 168 click 1
-dialog=$(xdotool search --sync --onlyvisible --name '^Carregar arquivo de eventos')
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 5 "$work/long-run.csv"
-xdotool key Return
+start_load "$work/long-run.csv"
 sleep 2
 # Without a window manager a window mapped this late is not in a capture of
 # the screen: the dialog is taken on its own and laid over the main window at

@@ -5,13 +5,7 @@
 // (--metrics, --rules) as without them. The learner programs are stand-ins beside a copy of
 // zemri-batch: the rule generator prints three rules, so rules are learned,
 // promoted and drive the actuator during the replay.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +13,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "timed_run.h"
 
 namespace {
+
+using zemri::bench::ReadFile;
+using zemri::bench::RunTimed;
 
 namespace fs = std::filesystem;
 
@@ -57,37 +54,12 @@ void WriteScript(const fs::path& file, const std::string& body) {
 
 // Runs the program in folder with standard output to report.txt; the wall
 // time in seconds, or a negative number when it failed.
-double RunTimed(const fs::path& program, const fs::path& folder, const std::string& eventFile,
-                bool metrics) {
-    const std::string out = (folder / "report.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string name = program.string(), dump = "--dump", dumpDir = "dump", file = eventFile;
-    std::string metricsOption = "--metrics", metricsFile = "metrics.csv";
-    std::string rulesOption = "--rules", rulesFile = "rules.csv";
-    char* plain[] = {name.data(), dump.data(), dumpDir.data(), file.data(), nullptr};
-    char* withMetrics[] = {name.data(),          dump.data(),        dumpDir.data(),
-                           metricsOption.data(), metricsFile.data(), rulesOption.data(),
-                           rulesFile.data(),     file.data(),        nullptr};
-    char** argv = metrics ? withMetrics : plain;
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, name.c_str(), &actions, nullptr, argv, environ);
-    int status = 0;
-    if (spawned == 0) waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    fs::current_path(previous);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double>(end - start).count();
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+double RunProgram(const fs::path& program, const fs::path& folder, const std::string& eventFile,
+                  bool metrics) {
+    std::vector<std::string> args = {program.string(), "--dump", "dump"};
+    if (metrics) args.insert(args.end(), {"--metrics", "metrics.csv", "--rules", "rules.csv"});
+    args.push_back(eventFile);
+    return RunTimed(args, folder, (folder / "report.txt").string());
 }
 
 }  // namespace
@@ -117,7 +89,7 @@ int main() {
         const int events = clicks + clicks / 100;
         double best = 1e30;
         for (int round = 0; round < 3; ++round) {
-            const double seconds = RunTimed(bin / "zemri-batch", work, "events.csv", metrics);
+            const double seconds = RunProgram(bin / "zemri-batch", work, "events.csv", metrics);
             if (seconds < 0) {
                 std::fprintf(stderr, "zemri-batch failed on %d clicks\n", clicks);
                 return 1;

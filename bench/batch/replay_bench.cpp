@@ -12,13 +12,7 @@
 // Arguments after the program name go to every zemri-batch run as they are,
 // so the same replay can be measured with further options on:
 //   build/bench/bench_replay --metrics metrics.csv
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +20,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "timed_run.h"
 
 namespace {
+
+using zemri::bench::ReadFile;
+using zemri::bench::RunTimed;
 
 namespace fs = std::filesystem;
 
@@ -56,43 +53,15 @@ void WriteEventFile(const fs::path& file, int lines) {
     }
 }
 
-// Runs argv in folder with standard output to the null device; the wall time
-// in seconds, or a negative number when it failed.
-double RunTimed(std::vector<std::string> args, const fs::path& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    int status = 0;
-    if (spawned == 0) waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    fs::current_path(previous);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double>(end - start).count();
-}
-
 // The best of three runs; negative when one failed.
 double Best(const std::vector<std::string>& args, const fs::path& folder) {
     double best = 1e30;
     for (int round = 0; round < 3; ++round) {
-        const double seconds = RunTimed(args, folder);
+        const double seconds = RunTimed(args, folder, "/dev/null");
         if (seconds < 0) return -1;
         best = std::min(best, seconds);
     }
     return best;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The value of key in a dump's state.txt ("key=value" lines).
@@ -155,7 +124,7 @@ int main(int argc, char** argv) {
         // Once more with a dump, for the count of learning runs.
         std::vector<std::string> dumped = args;
         dumped.insert(dumped.end() - 1, {"--dump", "dump"});
-        RunTimed(dumped, work);
+        RunTimed(dumped, work, "/dev/null");
         const std::string state = ReadFile(work / "dump" / "state.txt");
         seconds.push_back(replay);
         ratios.push_back(replay / awk);

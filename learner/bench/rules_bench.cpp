@@ -93,6 +93,17 @@ struct Family {
     bool continuous;
 };
 
+// A data set of cases cases in folder: plant batches, or 20 continuous
+// attributes.
+bool writeFamilyData(const std::filesystem::path& folder, int cases, bool continuous) {
+    std::filesystem::create_directories(folder);
+    bench::PlantBatch batch;
+    batch.cases = cases;
+    batch.seed = 20261222;
+    return continuous ? writeContinuousBatch(folder.string(), cases, 20261222)
+                      : bench::writePlantBatch(folder.string(), "quarto", batch);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,13 +125,7 @@ int main(int argc, char** argv) {
         double firstTime = 0, firstMemory = 0;
         for (int cases : family.sizes) {
             const auto folder = root / ((family.continuous ? "c" : "p") + std::to_string(cases));
-            std::filesystem::create_directories(folder);
-            bench::PlantBatch batch;
-            batch.cases = cases;
-            batch.seed = 20261222;
-            const bool written = family.continuous
-                                     ? writeContinuousBatch(folder.string(), cases, 20261222)
-                                     : bench::writePlantBatch(folder.string(), "quarto", batch);
+            const bool written = writeFamilyData(folder, cases, family.continuous);
             if (!written || timeProgram(c45, folder.string()) < 0) {
                 std::printf("cannot make the data set and tree in %s\n", folder.c_str());
                 status = 1;
@@ -196,13 +201,7 @@ int main(int argc, char** argv) {
         for (int cases : family.sizes) {
             if (family.continuous && cases > 10000) continue;  // keeps the benchmark short
             const auto folder = root / ((family.continuous ? "tc" : "tp") + std::to_string(cases));
-            std::filesystem::create_directories(folder);
-            bench::PlantBatch batch;
-            batch.cases = cases;
-            batch.seed = 20261222;
-            const bool written = family.continuous
-                                     ? writeContinuousBatch(folder.string(), cases, 20261222)
-                                     : bench::writePlantBatch(folder.string(), "quarto", batch);
+            const bool written = writeFamilyData(folder, cases, family.continuous);
             if (!written || timeProgram(c45, folder.string(), "quarto", {"-t", "10"}) < 0) {
                 std::printf("cannot make the data set and trees in %s\n", folder.c_str());
                 status = 1;

@@ -1,7 +1,5 @@
 #include "common/rule_file.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,8 @@
 
 #include "common/file_text.h"
 #include "common/input_error.h"
+#include "common/saved_file_head.h"
+#include "common/word_scanner.h"
 
 namespace zemri::learner {
 
@@ -19,12 +19,6 @@ constexpr int kVersion = 1;
 // More rules or conditions than any rule program makes: damage.
 constexpr long kMaxRules = 1L << 24;
 constexpr long kMaxConditions = 1L << 16;
-
-std::string attributeCode(const Attribute& a) {
-    if (a.isContinuous()) return "c";
-    if (a.isIgnored()) return "i";
-    return "d" + std::to_string(a.valueCount());
-}
 
 // The fewest significant digits that read back as the same float (nine
 // always do).
@@ -37,78 +31,6 @@ std::string number(float f) {
     }
     return buffer;
 }
-
-// Reads the text line by line, word by word.
-class RuleText {
-public:
-    RuleText(std::string_view text, const std::string& file) : text_(text), file_(file) {}
-
-    bool nextLine() {
-        while (pos_ < text_.size()) {
-            std::size_t end = text_.find('\n', pos_);
-            if (end == std::string_view::npos) end = text_.size();
-            line_ = text_.substr(pos_, end - pos_);
-            if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
-            pos_ = end + 1;
-            ++lineNo_;
-            if (line_.find_first_not_of(" \t") != std::string_view::npos) return true;
-        }
-        return false;
-    }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw InputError(file_, lineNo_, what);
-    }
-
-    std::string_view word() {
-        std::size_t start = line_.find_first_not_of(" \t");
-        if (start == std::string_view::npos) fail("line ends too early");
-        std::size_t end = line_.find_first_of(" \t", start);
-        if (end == std::string_view::npos) end = line_.size();
-        std::string_view w = line_.substr(start, end - start);
-        line_.remove_prefix(end);
-        return w;
-    }
-
-    void expect(std::string_view keyword) {
-        if (word() != keyword) fail("expected \"" + std::string(keyword) + "\"");
-    }
-
-    long integer(long low, long high, const char* what) {
-        std::string w(word());
-        char* end = nullptr;
-        errno = 0;
-        long v = std::strtol(w.c_str(), &end, 10);
-        if (w.empty() || *end != '\0' || errno != 0) {
-            fail(std::string("expected a whole number for ") + what);
-        }
-        if (v < low || v > high) fail(std::string(what) + " " + w + " is out of range");
-        return v;
-    }
-
-    float real(const char* what) {
-        std::string w(word());
-        char* end = nullptr;
-        float v = std::strtof(w.c_str(), &end);
-        if (w.empty() || *end != '\0' || !std::isfinite(v)) {
-            fail(std::string("expected a number for ") + what);
-        }
-        return v;
-    }
-
-    void endOfLine() {
-        if (line_.find_first_not_of(" \t") != std::string_view::npos) {
-            fail("unexpected text at the end of the line");
-        }
-    }
-
-private:
-    std::string_view text_;
-    const std::string& file_;
-    std::size_t pos_ = 0;
-    std::string_view line_;
-    long lineNo_ = 0;
-};
 
 void appendCondition(std::string& out, const RuleCondition& c) {
     out += "  ";
@@ -136,7 +58,7 @@ void appendCondition(std::string& out, const RuleCondition& c) {
     out += '\n';
 }
 
-RuleCondition readCondition(RuleText& in, const Names& names) {
+RuleCondition readCondition(WordScanner& in, const Names& names) {
     RuleCondition c;
     const std::string_view kind = in.word();
     if (kind == "D") {
@@ -167,7 +89,7 @@ RuleCondition readCondition(RuleText& in, const Names& names) {
             } else if (op != "<=") {
                 in.fail("expected \"<=\" or \">\"");
             }
-            c.cut = in.real("threshold");
+            c.cut = in.number("threshold");
             break;
         }
         case NodeKind::Subset: {
@@ -192,11 +114,7 @@ RuleCondition readCondition(RuleText& in, const Names& names) {
 }  // namespace
 
 std::string formatRules(const SavedRuleSet& set, const Names& names) {
-    std::string out = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
-    out += "classes " + std::to_string(names.classCount()) + "\n";
-    out += "attributes " + std::to_string(names.attributeCount());
-    for (const Attribute& a : names.attributes) out += " " + attributeCode(a);
-    out += "\n";
+    std::string out = formatFileHead(kMagic, kVersion, names);
     out += "rules " + std::to_string(set.rules.size()) + "\n";
     for (std::size_t r = 0; r < set.rules.size(); ++r) {
         const SavedRule& rule = set.rules[r];
@@ -221,7 +139,7 @@ void saveRules(const std::string& path, const SavedRuleSet& set, const Names& na
 }
 
 SavedRuleSet parseRules(std::string_view text, const std::string& file, const Names& names) {
-    RuleText in(text, file);
+    WordScanner in(text, file);
     if (!in.nextLine() || in.word() != kMagic) {
         in.fail("not a saved rule set (the first line must be \"zemri-rules 1\")");
     }
@@ -266,7 +184,7 @@ SavedRuleSet parseRules(std::string_view text, const std::string& file, const Na
         in.expect("class");
         rule.cls = static_cast<ClassNo>(in.integer(0, lastClass, "class"));
         in.expect("error");
-        rule.error = in.real("error rate");
+        rule.error = in.number("error rate");
         if (rule.error < 0 || rule.error > 1) in.fail("error rate outside 0..1");
         in.expect("conditions");
         const long conditions = in.integer(0, kMaxConditions, "condition count");

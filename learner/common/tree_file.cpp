@@ -1,7 +1,5 @@
 #include "common/tree_file.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +8,8 @@
 
 #include "common/file_text.h"
 #include "common/input_error.h"
+#include "common/saved_file_head.h"
+#include "common/word_scanner.h"
 
 namespace zemri::learner {
 
@@ -32,12 +32,6 @@ void appendFloat(std::string& out, float f) {
 void appendInt(std::string& out, long v) {
     out += ' ';
     out += std::to_string(v);
-}
-
-std::string attributeCode(const Attribute& a) {
-    if (a.isContinuous()) return "c";
-    if (a.isIgnored()) return "i";
-    return "d" + std::to_string(a.valueCount());
 }
 
 void appendNode(std::string& out, const TreeNode& node) {
@@ -90,80 +84,6 @@ void appendNode(std::string& out, const TreeNode& node) {
     }
 }
 
-// Reads the text line by line, word by word.
-class TreeText {
-public:
-    TreeText(std::string_view text, const std::string& file) : text_(text), file_(file) {}
-
-    bool nextLine() {
-        while (pos_ < text_.size()) {
-            std::size_t end = text_.find('\n', pos_);
-            if (end == std::string_view::npos) end = text_.size();
-            line_ = text_.substr(pos_, end - pos_);
-            if (!line_.empty() && line_.back() == '\r') line_.remove_suffix(1);
-            pos_ = end + 1;
-            ++lineNo_;
-            if (line_.find_first_not_of(" \t") != std::string_view::npos) return true;
-        }
-        return false;
-    }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw InputError(file_, lineNo_, what);
-    }
-
-    std::string_view word() {
-        std::size_t start = line_.find_first_not_of(" \t");
-        if (start == std::string_view::npos) fail("line ends too early");
-        std::size_t end = line_.find_first_of(" \t", start);
-        if (end == std::string_view::npos) end = line_.size();
-        std::string_view w = line_.substr(start, end - start);
-        line_.remove_prefix(end);
-        return w;
-    }
-
-    long integer(long low, long high, const char* what) {
-        std::string w(word());
-        char* end = nullptr;
-        errno = 0;
-        long v = std::strtol(w.c_str(), &end, 10);
-        if (w.empty() || *end != '\0' || errno != 0)
-            fail(std::string("expected a whole number for ") + what);
-        if (v < low || v > high) fail(std::string(what) + " " + w + " is out of range");
-        return v;
-    }
-
-    float number(const char* what) {
-        std::string w(word());
-        char* end = nullptr;
-        float v = std::strtof(w.c_str(), &end);
-        if (w.empty() || *end != '\0' || !std::isfinite(v))
-            fail(std::string("expected a number for ") + what);
-        return v;
-    }
-
-    // The current line's first word, not consumed.
-    std::string_view peekWord() const {
-        std::size_t start = line_.find_first_not_of(" \t");
-        if (start == std::string_view::npos) return {};
-        std::size_t end = line_.find_first_of(" \t", start);
-        if (end == std::string_view::npos) end = line_.size();
-        return line_.substr(start, end - start);
-    }
-
-    void endOfLine() {
-        if (line_.find_first_not_of(" \t") != std::string_view::npos)
-            fail("unexpected text at the end of the line");
-    }
-
-private:
-    std::string_view text_;
-    const std::string& file_;
-    std::size_t pos_ = 0;
-    std::string_view line_;
-    long lineNo_ = 0;
-};
-
 struct Pending {
     TreeNode* node;
     std::size_t filled;
@@ -172,11 +92,7 @@ struct Pending {
 }  // namespace
 
 std::string formatTree(const TreeNode& tree, const Names& names) {
-    std::string out = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
-    out += "classes " + std::to_string(names.classCount()) + "\n";
-    out += "attributes " + std::to_string(names.attributeCount());
-    for (const Attribute& a : names.attributes) out += " " + attributeCode(a);
-    out += "\n";
+    std::string out = formatFileHead(kMagic, kVersion, names);
     appendNode(out, tree);
     out += "end\n";
     return out;
@@ -208,7 +124,7 @@ void appendTree(const std::string& path, const TreeNode& tree, const Names& name
 namespace {
 
 // One tree record, from its "zemri-tree" line to its "end" line.
-Tree parseRecord(TreeText& in, const Names& names) {
+Tree parseRecord(WordScanner& in, const Names& names) {
     if (in.word() != kMagic) in.fail("not a saved tree (the first line must be \"zemri-tree 1\")");
     if (in.integer(0, 1000000, "format version") != kVersion)
         in.fail("unsupported tree format version");
@@ -316,7 +232,7 @@ Tree parseRecord(TreeText& in, const Names& names) {
 }  // namespace
 
 std::vector<Tree> parseTrees(std::string_view text, const std::string& file, const Names& names) {
-    TreeText in(text, file);
+    WordScanner in(text, file);
     std::vector<Tree> trees;
     if (!in.nextLine()) in.fail("not a saved tree (the first line must be \"zemri-tree 1\")");
     for (;;) {

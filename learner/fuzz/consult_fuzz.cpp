@@ -20,14 +20,7 @@ using namespace zemri::learner;
 
 namespace {
 
-const Names& names() {
-    static const Names n = [] {
-        Names n = fuzz::fixedNames();
-        n.attributes[3].values = {"red", "green", "blue"};  // as if collected from data
-        return n;
-    }();
-    return n;
-}
+const Names& names() { return fuzz::collectedNames(); }
 
 Tree leaf(ClassNo cls, std::vector<float> dist, float errors) {
     auto t = std::make_unique<TreeNode>();

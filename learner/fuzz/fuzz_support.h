@@ -21,6 +21,17 @@ inline Names fixedNames() {
         "fuzz.names");
 }
 
+// fixedNames with the discrete attribute Colour's values collected, as if
+// from data: what a saved tree or rule set is read against.
+inline const Names& collectedNames() {
+    static const Names names = [] {
+        Names n = fixedNames();
+        n.attributes[3].values = {"red", "green", "blue"};
+        return n;
+    }();
+    return names;
+}
+
 // Splits "names text\n%%\ndata text"; without the marker, `names` is empty.
 inline void splitInput(std::string_view input, std::string_view& names, std::string_view& rest) {
     const std::string_view marker = "\n%%\n";

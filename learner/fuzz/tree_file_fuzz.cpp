@@ -10,11 +10,7 @@
 using namespace zemri::learner;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Names names = [] {
-        Names n = fuzz::fixedNames();
-        n.attributes[3].values = {"red", "green", "blue"};  // as if collected from data
-        return n;
-    }();
+    const Names& names = fuzz::collectedNames();
     std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         Tree tree = parseTree(text, "fuzz.tree", names);

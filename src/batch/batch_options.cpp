@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "cli/command_line.h"
 #include "settings/setting_table.h"
 #include "text/cp1252.h"
 
@@ -73,70 +74,51 @@ std::optional<double> ParseSeconds(const std::string& text) {
 }  // namespace
 
 ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
+    static const cli::OptionNames kNames = {{"--set", "--trace-log", "--sections", "--report-file",
+                                             "--dump", "--program-timeout", "--metrics", "--rules"},
+                                            {"--trace", "--no-report"},
+                                            {"--set"}};
     BatchOptions options;
-    std::set<std::string> seen;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") return HelpWanted{};
-
-        const bool takesValue = arg == "--set" || arg == "--trace-log" || arg == "--sections" ||
-                                arg == "--report-file" || arg == "--dump" ||
-                                arg == "--program-timeout" || arg == "--metrics" ||
-                                arg == "--rules";
-        const bool isFlag = arg == "--trace" || arg == "--no-report";
-        if (!takesValue && !isFlag) return UsageError{"unknown option " + arg};
-        if (takesValue && i + 1 == args.size()) return UsageError{arg + " needs a value"};
-        const std::string value = takesValue ? args[++i] : std::string();
-
-        if (arg == "--set") {
-            const size_t equals = value.find('=');
-            if (equals == std::string::npos) return UsageError{"--set needs L=TEXT"};
-            const std::string letter = value.substr(0, equals);
-            if (!IsLetter(letter)) return UsageError{"--set: no setting " + letter};
-            if (!seen.insert("--set " + letter).second)
-                return UsageError{"--set " + letter + " given twice"};
-            options.settings.emplace_back(letter, Utf8ToCp1252(value.substr(equals + 1)));
-            continue;
-        }
-        if (!seen.insert(arg).second) return UsageError{arg + " given twice"};
-        if (arg == "--trace") {
-            options.trace = true;
-        } else if (arg == "--no-report") {
-            options.noReport = true;
-        } else if (arg == "--trace-log") {
-            options.traceLog = value;
-        } else if (arg == "--report-file") {
-            options.reportFile = value;
-        } else if (arg == "--dump") {
-            options.dumpDir = value;
-        } else if (arg == "--program-timeout") {
-            options.programTimeout = ParseSeconds(value);
-            if (!options.programTimeout)
-                return UsageError{"--program-timeout: not a number of seconds above 0: " + value};
-        } else if (arg == "--metrics") {
-            options.metricsFile = value;
-        } else if (arg == "--rules") {
-            options.rulesFile = value;
-        } else if (arg == "--sections") {
-            if (!ParseSections(value, options))
-                return UsageError{"--sections: not a subset of embryonic,active,events,store: " +
-                                  value};
-        }
-    }
-    if (files.empty()) return UsageError{"no EVENTFILE given"};
-    if (files.size() > 1) return UsageError{"more than one EVENTFILE given"};
-    options.eventFile = files.front();
+    std::set<std::string> lettersSet;
+    const cli::CommandLine line = cli::ReadCommandLine(
+        args, kNames,
+        [&](const std::string& arg, const std::string& value) -> std::optional<std::string> {
+            if (arg == "--set") {
+                const size_t equals = value.find('=');
+                if (equals == std::string::npos) return "--set needs L=TEXT";
+                const std::string letter = value.substr(0, equals);
+                if (!IsLetter(letter)) return "--set: no setting " + letter;
+                if (!lettersSet.insert(letter).second) return "--set " + letter + " given twice";
+                options.settings.emplace_back(letter, Utf8ToCp1252(value.substr(equals + 1)));
+            } else if (arg == "--trace") {
+                options.trace = true;
+            } else if (arg == "--no-report") {
+                options.noReport = true;
+            } else if (arg == "--trace-log") {
+                options.traceLog = value;
+            } else if (arg == "--report-file") {
+                options.reportFile = value;
+            } else if (arg == "--dump") {
+                options.dumpDir = value;
+            } else if (arg == "--program-timeout") {
+                options.programTimeout = ParseSeconds(value);
+                if (!options.programTimeout)
+                    return "--program-timeout: not a number of seconds above 0: " + value;
+            } else if (arg == "--metrics") {
+                options.metricsFile = value;
+            } else if (arg == "--rules") {
+                options.rulesFile = value;
+            } else if (arg == "--sections") {
+                if (!ParseSections(value, options))
+                    return "--sections: not a subset of embryonic,active,events,store: " + value;
+            }
+            return std::nullopt;
+        });
+    if (line.end == cli::CommandLine::End::HelpWanted) return HelpWanted{};
+    if (line.end == cli::CommandLine::End::Refused) return UsageError{line.problem};
+    if (line.operands.empty()) return UsageError{"no EVENTFILE given"};
+    if (line.operands.size() > 1) return UsageError{"more than one EVENTFILE given"};
+    options.eventFile = line.operands.front();
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "plot/plot_options.h"
 
-#include <charconv>
+#include "cli/command_line.h"
+#include "cli/numbers.h"
 
 namespace zemri::plot {
 
@@ -16,9 +17,9 @@ const char* const kUsage =
 namespace {
 
 bool ParseSide(const std::string& text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 100 &&
-           value <= 8000;
+    const auto side = cli::ParseInteger(text, 100, 8000);
+    if (side) value = static_cast<int>(*side);
+    return side.has_value();
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -29,36 +30,24 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 }  // namespace
 
 ParseResult ParsePlotOptions(const std::vector<std::string>& args) {
+    static const cli::OptionNames kNames = {{"--title", "--size"}, {}, {}};
     PlotOptions options;
-    std::vector<std::string> files;
-    bool titled = false, sized = false, optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") return HelpWanted{};
-        if (arg != "--title" && arg != "--size") return UsageError{"unknown option " + arg};
-        if (i + 1 == args.size()) return UsageError{arg + " needs a value"};
-        const std::string& value = args[++i];
-        if (arg == "--title") {
-            if (titled) return UsageError{"--title given twice"};
-            titled = true;
-            options.title = value;
-            continue;
-        }
-        if (sized) return UsageError{"--size given twice"};
-        sized = true;
-        const size_t x = value.find('x');
-        if (x == std::string::npos || !ParseSide(value.substr(0, x), options.width) ||
-            !ParseSide(value.substr(x + 1), options.height))
-            return UsageError{"--size needs WxH, each from 100 to 8000: " + value};
-    }
+    const cli::CommandLine line = cli::ReadCommandLine(
+        args, kNames,
+        [&](const std::string& arg, const std::string& value) -> std::optional<std::string> {
+            if (arg == "--title") {
+                options.title = value;
+                return std::nullopt;
+            }
+            const size_t x = value.find('x');
+            if (x == std::string::npos || !ParseSide(value.substr(0, x), options.width) ||
+                !ParseSide(value.substr(x + 1), options.height))
+                return "--size needs WxH, each from 100 to 8000: " + value;
+            return std::nullopt;
+        });
+    if (line.end == cli::CommandLine::End::HelpWanted) return HelpWanted{};
+    if (line.end == cli::CommandLine::End::Refused) return UsageError{line.problem};
+    const std::vector<std::string>& files = line.operands;
     if (files.size() != 2) return UsageError{"needs METRICS.csv and OUT.png or OUT.svg"};
     options.metricsFile = files[0];
     options.outFile = files[1];

@@ -1,7 +1,6 @@
 #include "simulate/simulate_options.h"
 
-#include <set>
-
+#include "cli/command_line.h"
 #include "cli/numbers.h"
 
 namespace zemri::simulate {
@@ -42,56 +41,44 @@ bool ParseClicks(const std::string& value, OperatorPlan& plan) {
 }  // namespace
 
 ParseResult ParseSimulateOptions(const std::vector<std::string>& args) {
+    static const cli::OptionNames kNames = {{"--presses", "--clicks-per-press", "--noise",
+                                             "--hands-off-from", "--drift-at", "--then", "--seed"},
+                                            {},
+                                            {}};
     SimulateOptions options;
-    std::set<std::string> seen;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") return HelpWanted{};
-        static const std::set<std::string> kValued = {"--presses",  "--clicks-per-press",
-                                                      "--noise",    "--hands-off-from",
-                                                      "--drift-at", "--then",
-                                                      "--seed"};
-        if (!kValued.count(arg)) return UsageError{"unknown option " + arg};
-        if (i + 1 == args.size()) return UsageError{arg + " needs a value"};
-        if (!seen.insert(arg).second) return UsageError{arg + " given twice"};
-        const std::string& value = args[++i];
-        OperatorPlan& plan = options.plan;
-        if (arg == "--presses" || arg == "--hands-off-from" || arg == "--drift-at") {
-            const auto n = cli::ParseInteger(value, 1, kMaxCount);
-            if (!n) return UsageError{arg + ": not a whole number from 1 to 100000000: " + value};
-            (arg == "--presses"          ? plan.presses
-             : arg == "--hands-off-from" ? plan.handsOffFrom
-                                         : plan.driftAt) = static_cast<int>(*n);
-        } else if (arg == "--clicks-per-press") {
-            if (!ParseClicks(value, plan))
-                return UsageError{"--clicks-per-press: not N or LO-HI (0 to 1000): " + value};
-        } else if (arg == "--noise") {
-            const auto p = cli::ParseShare(value);
-            if (!p) return UsageError{"--noise: not a share from 0 to 1: " + value};
-            plan.noise = *p;
-        } else if (arg == "--seed") {
-            const auto s = cli::ParseUnsigned(value);
-            if (!s) return UsageError{"--seed: not a whole number from 0 up: " + value};
-            plan.seed = *s;
-        } else if (arg == "--then") {
-            options.thenFile = value;
-        }
-    }
-    if (seen.count("--drift-at") != seen.count("--then"))
+    OperatorPlan& plan = options.plan;
+    const cli::CommandLine line = cli::ReadCommandLine(
+        args, kNames,
+        [&](const std::string& arg, const std::string& value) -> std::optional<std::string> {
+            if (arg == "--presses" || arg == "--hands-off-from" || arg == "--drift-at") {
+                const auto n = cli::ParseInteger(value, 1, kMaxCount);
+                if (!n) return arg + ": not a whole number from 1 to 100000000: " + value;
+                (arg == "--presses"          ? plan.presses
+                 : arg == "--hands-off-from" ? plan.handsOffFrom
+                                             : plan.driftAt) = static_cast<int>(*n);
+            } else if (arg == "--clicks-per-press") {
+                if (!ParseClicks(value, plan))
+                    return "--clicks-per-press: not N or LO-HI (0 to 1000): " + value;
+            } else if (arg == "--noise") {
+                const auto p = cli::ParseShare(value);
+                if (!p) return "--noise: not a share from 0 to 1: " + value;
+                plan.noise = *p;
+            } else if (arg == "--seed") {
+                const auto s = cli::ParseUnsigned(value);
+                if (!s) return "--seed: not a whole number from 0 up: " + value;
+                plan.seed = *s;
+            } else if (arg == "--then") {
+                options.thenFile = value;
+            }
+            return std::nullopt;
+        });
+    if (line.end == cli::CommandLine::End::HelpWanted) return HelpWanted{};
+    if (line.end == cli::CommandLine::End::Refused) return UsageError{line.problem};
+    if (line.given.count("--drift-at") != line.given.count("--then"))
         return UsageError{"--drift-at and --then go together"};
-    if (files.empty()) return UsageError{"no POLICY given"};
-    if (files.size() > 1) return UsageError{"more than one POLICY given"};
-    options.policyFile = files.front();
+    if (line.operands.empty()) return UsageError{"no POLICY given"};
+    if (line.operands.size() > 1) return UsageError{"more than one POLICY given"};
+    options.policyFile = line.operands.front();
     return options;
 }
 

@@ -1,8 +1,8 @@
 #include "sweep/sweep_options.h"
 
 #include <algorithm>
-#include <set>
 
+#include "cli/command_line.h"
 #include "cli/numbers.h"
 
 namespace zemri::sweep {
@@ -75,60 +75,51 @@ std::optional<UsageError> AddAxis(const std::string& option, const std::string& 
 }  // namespace
 
 ParseResult ParseSweepOptions(const std::vector<std::string>& args) {
+    static const cli::OptionNames kNames = {
+        {"--grid", "--set", "--policy", "--jobs", "--out", "--keep", "--batch", "--timeout",
+         "--results", "--row-number", "--merge"},
+        {"--trace", "--print-commands"},
+        {"--grid", "--set"}};
     SweepOptions options;
-    std::set<std::string> seen;
-    bool optionsEnded = false, printCommands = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") return HelpWanted{};
-        static const std::set<std::string> kValued = {
-            "--grid",  "--set",     "--policy",  "--jobs",       "--out",  "--keep",
-            "--batch", "--timeout", "--results", "--row-number", "--merge"};
-        const bool valued = kValued.count(arg) > 0;
-        if (!valued && arg != "--trace" && arg != "--print-commands")
-            return UsageError{"unknown option " + arg};
-        if (valued && i + 1 == args.size()) return UsageError{arg + " needs a value"};
-        const std::string value = valued ? args[++i] : std::string();
-        if (arg == "--grid" || arg == "--set") {
-            if (auto error = AddAxis(arg, value, options.axes)) return *error;
-            continue;
-        }
-        if (!seen.insert(arg).second) return UsageError{arg + " given twice"};
-        if (valued && value.empty()) return UsageError{arg + " needs a value"};
-        if (arg == "--trace") {
-            options.trace = true;
-        } else if (arg == "--print-commands") {
-            printCommands = true;
-        } else if (arg == "--policy") {
-            options.policyFile = value;
-        } else if (arg == "--jobs") {
-            const auto n = cli::ParseInteger(value, 1, 4096);
-            if (!n) return UsageError{"--jobs: not a whole number from 1 to 4096: " + value};
-            options.jobs = static_cast<int>(*n);
-        } else if (arg == "--timeout") {
-            const auto n = cli::ParseInteger(value, 0, 10000000);
-            if (!n) return UsageError{"--timeout: not a whole number of seconds: " + value};
-            options.timeout = static_cast<int>(*n);
-        } else if (arg == "--row-number") {
-            const auto n = cli::ParseInteger(value, 0, 100000000);
-            if (!n) return UsageError{"--row-number: not a whole number from 0 up: " + value};
-            options.rowNumber = static_cast<int>(*n);
-        } else {
-            (arg == "--out"       ? options.out
-             : arg == "--keep"    ? options.keep
-             : arg == "--batch"   ? options.batch
-             : arg == "--results" ? options.results
-                                  : options.merge) = value;
-        }
-    }
+    bool printCommands = false;
+    const cli::CommandLine line = cli::ReadCommandLine(
+        args, kNames,
+        [&](const std::string& arg, const std::string& value) -> std::optional<std::string> {
+            if (arg == "--grid" || arg == "--set") {
+                if (auto error = AddAxis(arg, value, options.axes)) return error->message;
+                return std::nullopt;
+            }
+            if (kNames.valued.count(arg) > 0 && value.empty()) return arg + " needs a value";
+            if (arg == "--trace") {
+                options.trace = true;
+            } else if (arg == "--print-commands") {
+                printCommands = true;
+            } else if (arg == "--policy") {
+                options.policyFile = value;
+            } else if (arg == "--jobs") {
+                const auto n = cli::ParseInteger(value, 1, 4096);
+                if (!n) return "--jobs: not a whole number from 1 to 4096: " + value;
+                options.jobs = static_cast<int>(*n);
+            } else if (arg == "--timeout") {
+                const auto n = cli::ParseInteger(value, 0, 10000000);
+                if (!n) return "--timeout: not a whole number of seconds: " + value;
+                options.timeout = static_cast<int>(*n);
+            } else if (arg == "--row-number") {
+                const auto n = cli::ParseInteger(value, 0, 100000000);
+                if (!n) return "--row-number: not a whole number from 0 up: " + value;
+                options.rowNumber = static_cast<int>(*n);
+            } else {
+                (arg == "--out"       ? options.out
+                 : arg == "--keep"    ? options.keep
+                 : arg == "--batch"   ? options.batch
+                 : arg == "--results" ? options.results
+                                      : options.merge) = value;
+            }
+            return std::nullopt;
+        });
+    if (line.end == cli::CommandLine::End::HelpWanted) return HelpWanted{};
+    if (line.end == cli::CommandLine::End::Refused) return UsageError{line.problem};
+    options.files = line.operands;
 
     if (options.merge) {
         options.mode = SweepMode::Merge;

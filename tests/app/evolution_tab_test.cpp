@@ -24,6 +24,7 @@
 #include "learning/program_launcher.h"
 #include "support/fake_host.h"
 #include "support/rule_output.h"
+#include "window_fixture.h"
 
 using zemri::TForm1;
 using zemri::app::MainWindow;
@@ -44,21 +45,11 @@ struct ThreeRules : zemri::ProgramLauncher {
 
 }  // namespace
 
-class EvolutionTabTest : public QObject {
+class EvolutionTabTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<zemri::testing::FakeHost> host_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<MainWindow> window_;
     ThreeRules launcher_;
 
-    template <class Widget>
-    Widget* Find(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    void Click(const QString& name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
     void Radio(int n) { Click(QString("RadioButton%1").arg(n)); }
     zemri::app::EvolutionTab* Tab() const { return window_->Evolution(); }
     RunChartView* Chart() const { return Tab()->Chart(); }
@@ -79,18 +70,8 @@ class EvolutionTabTest : public QObject {
     }
 
 private slots:
-    void init() {
-        host_ = std::make_unique<zemri::testing::FakeHost>();
-        form_ = std::make_unique<TForm1>(*host_);
-        window_ = std::make_unique<MainWindow>(*form_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        form_.reset();
-        host_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void isTheSixthTabWithAChartAndATable() {
         QCOMPARE(window_->Pages()->count(), 6);

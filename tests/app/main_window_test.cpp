@@ -24,28 +24,17 @@
 #include "form/form1.h"
 #include "learning/program_launcher.h"
 #include "support/fake_host.h"
+#include "window_fixture.h"
 
 using zemri::TForm1;
 using zemri::app::MainWindow;
 using zemri::app::TextListView;
 using zemri::testing::FakeHost;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<MainWindow> window_;
-
-    template <class Widget>
-    Widget* Find(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
     QRadioButton* Radio(int n) const { return Find<QRadioButton>(QString("RadioButton%1").arg(n)); }
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void Click(const QString& name) { Click(Find<QWidget>(name)); }
     void Trigger(const char* command) { Find<QAction>(command)->trigger(); }
     // Typing any character, also those QTest::keyClicks has no key for.
     static void Type(QWidget* widget, const QString& text) {
@@ -64,18 +53,8 @@ class MainWindowTest : public QObject {
     bool Shown(const char* name) const { return Find<QWidget>(name)->isVisible(); }
 
 private slots:
-    void init() {
-        host_ = std::make_unique<FakeHost>();
-        form_ = std::make_unique<TForm1>(*host_);
-        window_ = std::make_unique<MainWindow>(*form_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        form_.reset();
-        host_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void startsAsTheFormIsBuilt() {
         QCOMPARE(window_->windowTitle(), QString("Plorvenda - Zemri+   v3.7"));

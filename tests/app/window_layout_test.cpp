@@ -20,6 +20,7 @@
 #include "app/value_group_box.h"
 #include "form/form1.h"
 #include "support/fake_host.h"
+#include "window_fixture.h"
 
 using zemri::TForm1;
 using zemri::app::FirstTab;
@@ -52,18 +53,9 @@ QString Environment() {
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<MainWindow> window_;
-
-    QWidget* Find(const char* name) const {
-        auto* widget = window_->findChild<QWidget*>(name);
-        if (!widget) qFatal("no widget %s", name);
-        return widget;
-    }
     FirstTab* Tab() const { return window_->FirstTabArea(); }
     QRect At(const char* name) const { return Find(name)->geometry(); }
     // Resizes the window and lets every layout settle.
@@ -95,18 +87,8 @@ class WindowLayoutTest : public QObject {
     }
 
 private slots:
-    void init() {
-        host_ = std::make_unique<FakeHost>();
-        form_ = std::make_unique<TForm1>(*host_);
-        window_ = std::make_unique<MainWindow>(*form_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() {
-        window_.reset();
-        form_.reset();
-        host_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void regionsStandWhereTheyBelongAtTheDefaultSize() {
         QCOMPARE(window_->size(), MainWindow::kDefaultSize);

@@ -28,29 +28,10 @@ protected:
     // (which may close what the child must not hold); standard error is kept.
     Outcome RunWithOutput(const std::vector<std::string>& args, int output) {
         const std::string err = (folder / "stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, output, 1);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::vector<std::string> words{program.string()};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(Work());
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        std::filesystem::current_path(previous);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = StartChild(Work(), program.string(), args, {}, output, err);
         Outcome outcome;
-        if (spawned != 0) return outcome;
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (child < 0) return outcome;
+        outcome.status = WaitForChild(child);
         outcome.err = ReadBytes(err);
         return outcome;
     }

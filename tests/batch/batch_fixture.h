@@ -1,9 +1,6 @@
 #pragma once
 // Runs zemri-batch in a scratch folder and keeps what it printed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,16 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "support/child_program.h"
 #include "support/file_bytes.h"
 
-extern char** environ;
-
 namespace zemri::testing {
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
 
 class BatchTest : public ::testing::Test {
 protected:
@@ -49,31 +40,10 @@ protected:
     Outcome Run(const std::vector<std::string>& args) {
         const std::string out = (folder / "stdout").string();
         const std::string err = (folder / "stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::vector<std::string> words{program.string()};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(Work());
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        std::filesystem::current_path(previous);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = StartChild(Work(), program.string(), args, out, -1, err);
         Outcome outcome;
-        if (spawned != 0) return outcome;
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (child < 0) return outcome;
+        outcome.status = WaitForChild(child);
         outcome.out = ReadBytes(out);
         outcome.err = ReadBytes(err);
         return outcome;

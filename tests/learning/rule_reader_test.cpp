@@ -8,6 +8,17 @@ namespace zemri::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
+using Rules = std::vector<std::pair<std::vector<std::string>, std::string>>;
+
+// The rule generator's output with CR LF line ends.
+std::string CrLfRuleOutput(const Rules& rules) {
+    std::string out;
+    for (char c : RuleOutput(rules)) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
 
 class RuleReader : public LearningCycleTest {
 protected:
@@ -15,14 +26,7 @@ protected:
         learning.ruleGeneratorLog.Clear();
         learning.ruleGeneratorLog.AppendText(output);
     }
-    void ReadRules(const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
-        std::string out;
-        for (char c : RuleOutput(rules)) {
-            if (c == '\n') out += '\r';
-            out += c;
-        }
-        Read(out);
-    }
+    void ReadRules(const Rules& rules) { Read(CrLfRuleOutput(rules)); }
 };
 
 // The failures, as the message box shows them.
@@ -32,14 +36,7 @@ protected:
         form.Memo1.Clear();
         form.Memo1.AppendText(output);
     }
-    void ReadRules(const std::vector<std::pair<std::vector<std::string>, std::string>>& rules) {
-        std::string out;
-        for (char c : RuleOutput(rules)) {
-            if (c == '\n') out += '\r';
-            out += c;
-        }
-        Read(out);
-    }
+    void ReadRules(const Rules& rules) { Read(CrLfRuleOutput(rules)); }
 };
 
 TEST_F(RuleReader, NewRulesAreMarkedAndCounted) {

@@ -1,10 +1,7 @@
 #pragma once
 // Runs zemri-sweep (or any program) in a scratch folder and keeps what it
 // printed; a copy of zemri-sweep beside the stand-in batch tool.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,17 +9,11 @@
 #include <vector>
 
 #include "stand_in_batch.h"
+#include "support/child_program.h"
 #include "support/file_bytes.h"
 #include "sweep/csv.h"
 
-extern char** environ;
-
 namespace zemri::testing {
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
 
 class SweepTest : public ::testing::Test {
 protected:
@@ -61,36 +52,14 @@ protected:
     // Starts program with args in the folder "work"; standard output and
     // error go to files beside it. Returns its process id, or -1.
     pid_t StartProgram(const std::string& program, const std::vector<std::string>& args) {
-        const std::string out = (folder / "stdout").string();
-        const std::string err = (folder / "stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::vector<std::string> words{program};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(Work());
-        pid_t child = 0;
-        const int spawned =
-            posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        std::filesystem::current_path(previous);
-        posix_spawn_file_actions_destroy(&actions);
-        return spawned == 0 ? child : -1;
+        return StartChild(Work(), program, args, (folder / "stdout").string(), -1,
+                          (folder / "stderr").string());
     }
     // Waits for a program StartProgram started and collects what it printed.
     Outcome FinishProgram(pid_t child) {
         Outcome outcome;
         if (child < 0) return outcome;
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome.status = WaitForChild(child);
         outcome.out = ReadBytes(folder / "stdout");
         outcome.err = ReadBytes(folder / "stderr");
         return outcome;
