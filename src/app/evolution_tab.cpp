@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -11,17 +12,37 @@
 
 namespace zemri::app {
 
+namespace {
+// The two charts need this much to draw their axis titles, tick labels and
+// legends whole; the table shows a few rows below its header.
+constexpr int kChartMinimumWidth = 480;
+constexpr int kChartMinimumHeight = 330;
+constexpr int kTableMinimumHeight = 140;
+}  // namespace
+
 EvolutionTab::EvolutionTab(const metrics::PressFigures& figures, const metrics::RuleTable& rules,
                            RuleChosen ruleChosen, QWidget* parent)
     : QWidget(parent), figures_(figures) {
-    auto* layout = new QVBoxLayout(this);
+    // Below a size where the charts' axes and legends are drawn whole, the
+    // tab scrolls instead of squeezing them.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    auto* content = new QWidget(area);
+    area->setWidget(content);
+
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
 
-    chart_ = new RunChartView(this);
+    chart_ = new RunChartView(content);
+    chart_->setMinimumSize(kChartMinimumWidth, kChartMinimumHeight);
     layout->addWidget(chart_, 3);
 
-    filter_ = new QLineEdit(this);
+    filter_ = new QLineEdit(content);
     filter_->setObjectName(QStringLiteral("RuleFilter"));
     filter_->setPlaceholderText(QStringLiteral("Filtrar regras"));
     filter_->setClearButtonEnabled(true);
@@ -35,7 +56,8 @@ EvolutionTab::EvolutionTab(const metrics::PressFigures& figures, const metrics::
     proxy_->setSortRole(Qt::DisplayRole);
     connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
 
-    table_ = new QTableView(this);
+    table_ = new QTableView(content);
+    table_->setMinimumHeight(kTableMinimumHeight);
     table_->setObjectName(QStringLiteral("RuleTable"));
     table_->setModel(proxy_);
     table_->setSortingEnabled(true);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -80,6 +82,29 @@ private slots:
         QCOMPARE(Chart()->DrawnRows(), 0);
         QCOMPARE(Proxy()->rowCount(), 0);
         QCOMPARE(Proxy()->columnCount(), int(RuleTableModel::kColumns));
+    }
+
+    // Made smaller than its start size, the tab scrolls: the two charts keep
+    // the height in which their axes and legends are drawn whole.
+    void aSmallWindowScrollsTheTabInsteadOfSqueezingTheChart() {
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        const int atStart = Chart()->height();
+
+        window_->resize(700, 500);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY2(Chart()->height() >= atStart * 4 / 5,
+                 qPrintable(QString("%1 of %2").arg(Chart()->height()).arg(atStart)));
+        QVERIFY(Tab()->Table()->height() >= 140);
+        auto* area = Tab()->findChild<QScrollArea*>();
+        QVERIFY(area && area->verticalScrollBar()->isVisible());
+
+        window_->resize(955, 703);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(Chart()->height(), atStart);
     }
 
     void chartGrowsByAppendingWhileTheOperatorWorks() {
