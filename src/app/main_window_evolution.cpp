@@ -1,13 +1,18 @@
 // The tab "Evolução" of the main window: the figures and the rule table
 // attached to the form, and the way from a rule in the table to its line.
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
 #include "app/evolution_tab.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
+#include "app/qt_text.h"
+#include "app/run_chart_view.h"
 #include "app/text_list_view.h"
+#include "form/captions.h"
 #include "form/current_rule_lines.h"
+#include "text/platform_error.h"
 
 namespace zemri::app {
 
@@ -17,6 +22,18 @@ QWidget* MainWindow::BuildEvolutionTab() {
     evolution_ = new EvolutionTab(figures_, rules_,
                                   [this](const metrics::RuleRow& rule) { ShowRuleLine(rule); });
     evolution_->setObjectName(QStringLiteral("TabSheet6"));
+    // The chart is saved through the window's own dialogs: the folder used
+    // last, the default extension added, failures in the "Zemri+" box.
+    evolution_->Chart()->SetSaveDialogs(
+        [this](const QString& suffix) -> std::optional<QString> {
+            const auto name =
+                form_.Host().SaveFileDialog({captions::kDialogSaveChart, ToText(suffix)});
+            if (!name) return std::nullopt;
+            return QFile::decodeName(QByteArray::fromStdString(*name));
+        },
+        [this](const QString& failure) {
+            form_.Host().ShowMessage(TForm1::kTitle, MessageBoxText(ToText(failure)));
+        });
     return evolution_;
 }
 

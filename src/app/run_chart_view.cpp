@@ -211,15 +211,32 @@ void RunChartView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void RunChartView::SetSaveDialogs(FileAsker askFile, FailureShower showFailure) {
+    askFile_ = std::move(askFile);
+    showFailure_ = std::move(showFailure);
+}
+
 void RunChartView::SaveFromMenu(const QString& suffix) {
-    const QString filter = suffix.toUpper() + QStringLiteral(" (*.") + suffix + QStringLiteral(")");
-    const QString proposed = QStringLiteral("evolucao.") + suffix;
-    QString path = QFileDialog::getSaveFileName(this, QString(), proposed, filter);
-    if (path.isEmpty()) return;
+    std::optional<QString> chosen;
+    if (askFile_) {
+        chosen = askFile_(suffix);
+    } else {
+        const QString filter =
+            suffix.toUpper() + QStringLiteral(" (*.") + suffix + QStringLiteral(")");
+        const QString name = QFileDialog::getSaveFileName(
+            this, QString(), QStringLiteral("evolucao.") + suffix, filter);
+        if (!name.isEmpty()) chosen = name;
+    }
+    if (!chosen || chosen->isEmpty()) return;
+    QString path = *chosen;
     if (!path.endsWith(QStringLiteral(".") + suffix, Qt::CaseInsensitive))
         path += QStringLiteral(".") + suffix;
     const QString failure = SaveImage(path);
-    if (!failure.isEmpty()) QMessageBox::warning(this, QStringLiteral("Zemri+"), failure + ".");
+    if (failure.isEmpty()) return;
+    if (showFailure_)
+        showFailure_(failure);
+    else
+        QMessageBox::warning(this, QStringLiteral("Zemri+"), failure + ".");
 }
 
 }  // namespace zemri::app

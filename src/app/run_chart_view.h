@@ -6,6 +6,8 @@
 // draws afresh. The window shows it on the tab "Evolução" and zemri-plot
 // draws it into a file; its context menu saves it as PNG or SVG.
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "metrics/press_row.h"
@@ -49,6 +51,13 @@ public:
     QLineSeries* SeriesOf(Series k) const { return series_[k]; }
     QMenu* ContextMenu() const { return menu_; }
 
+    // How the chart's menu asks for the file to save into (the suffix is
+    // "png" or "svg"; nothing when cancelled) and shows a failure. The window
+    // gives its own dialogs; without them the chart asks on its own.
+    using FileAsker = std::function<std::optional<QString>(const QString& suffix)>;
+    using FailureShower = std::function<void(const QString& message)>;
+    void SetSaveDialogs(FileAsker askFile, FailureShower showFailure);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -67,6 +76,8 @@ private:
     QValueAxis* countAxis_ = nullptr;
     QValueAxis* sharePressAxis_ = nullptr;
     QValueAxis* shareAxis_ = nullptr;
+    FileAsker askFile_;
+    FailureShower showFailure_;
     int drawn_ = 0;
     unsigned generation_ = 0;
     int topCount_ = 0;

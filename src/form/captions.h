@@ -69,6 +69,10 @@ inline constexpr const char* kDialogSaveTrace =
     "ado)";
 // Salvar relatório final
 inline constexpr const char* kDialogSaveReport = "Salvar relat\xF3rio final";
+// Salvar gráfico
+inline constexpr const char* kDialogSaveChart =
+    "Salvar gr\xE1"
+    "fico";
 // Há eventos registrados que ainda não foram salvos. Salvar os eventos antes de fechar?
 inline constexpr const char* kAskSaveBeforeClose =
     "H\xE1 eventos registrados que ainda n\xE3o foram salvos. "

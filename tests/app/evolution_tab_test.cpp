@@ -13,6 +13,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -181,6 +182,41 @@ private slots:
                  "Cannot create file " + folder.filePath("none/c.png"));
         QCOMPARE(Chart()->SaveImage(folder.filePath("c.jpg")),
                  "Not a .png or .svg file: " + folder.filePath("c.jpg"));
+    }
+
+    // The chart's menu asks for its file as every other save of the window
+    // does: a dialog saying what it saves, the default extension added, the
+    // folder used last; a cancelled dialog writes nothing.
+    void chartMenuAsksForItsFileLikeEverySaveOfTheWindow() {
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        QTemporaryDir folder;
+        host_->saveAnswers.push_back(folder.filePath("run").toStdString());
+        host_->saveAnswers.push_back(std::nullopt);
+        // A dialog of the chart's own would stop the test: closed once shown.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        closer.start(200);
+
+        Chart()->ContextMenu()->findChild<QAction*>("SaveChartPng")->trigger();
+        QCOMPARE(host_->saveTitles, std::vector<std::string>{"Salvar gr\xE1"
+                                                             "fico"});
+        QCOMPARE(host_->saveExtensions, std::vector<std::string>{"png"});
+        QCOMPARE(QImage(folder.filePath("run.png")).size(), Chart()->size());
+
+        Chart()->ContextMenu()->findChild<QAction*>("SaveChartSvg")->trigger();
+        QCOMPARE(host_->saveExtensions, (std::vector<std::string>{"png", "svg"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"run.png"});
+        QVERIFY(host_->messages.empty());
+
+        // A file that cannot be written is said in the window's own box.
+        const QString lost = folder.filePath("no-such-folder/run");
+        host_->saveAnswers.push_back(lost.toStdString());
+        Chart()->ContextMenu()->findChild<QAction*>("SaveChartPng")->trigger();
+        QCOMPARE(host_->messages, std::vector<std::string>{"Zemri+|Cannot create file " +
+                                                           lost.toStdString() + ".png."});
     }
 
     void ruleTableSortsByEveryColumnAndFilters() {
