@@ -62,7 +62,12 @@ int RuleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RuleTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shown_) return {};
+    // Between a change of the table during an action (a new start clears
+    // it) and the refresh after it, the view may repaint: rows it still
+    // counts but the table no longer holds show nothing.
+    if (!index.isValid() || index.row() >= shown_ ||
+        static_cast<size_t>(index.row()) >= table_.Rows().size())
+        return {};
     const metrics::RuleRow& row = Row(index.row());
     if (role == kPlaceRole) return static_cast<int>(row.Place());
     if (role == Qt::TextAlignmentRole)

@@ -219,6 +219,19 @@ private slots:
                                                            lost.toStdString() + ".png."});
     }
 
+    // A new start clears the rule table during the action; a repaint before
+    // the window's refresh reads no row the table no longer holds.
+    void aClearedTableIsNotReadBeforeTheRefresh() {
+        LearnThreeRules();
+        QCOMPARE(Tab()->Model()->rowCount(), 3);
+        form_->ZeraTelas();  // as during an action, before the refresh
+        QCOMPARE(Tab()->Model()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!Tab()->Model()->index(row, RuleTableModel::kRule).data().isValid());
+        window_->RefreshFromForm();
+        QCOMPARE(Tab()->Model()->rowCount(), 0);
+    }
+
     void ruleTableSortsByEveryColumnAndFilters() {
         LearnThreeRules();
         Radio(9);          // Sensor_2 = C: the second rule holds too
