@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -182,9 +183,16 @@ void RunChartView::ShowRows(const std::vector<metrics::PressRow>& rows, unsigned
 
 QString RunChartView::SaveImage(const QString& path) {
     const QSize size = this->size();
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    const bool svgFile = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    if (!svgFile && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return QStringLiteral("Not a .png or .svg file: ") + path;
+    // Written beside the file and renamed over it when whole: a failed
+    // write leaves the earlier picture as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot create file ") + path;
+    if (svgFile) {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(title_->text());
@@ -192,16 +200,18 @@ QString RunChartView::SaveImage(const QString& path) {
         if (!painter.begin(&svg)) return QStringLiteral("Cannot create file ") + path;
         render(&painter);
         painter.end();
-        return {};
+    } else {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        render(&painter);
+        painter.end();
+        if (!image.save(&file, "PNG")) {
+            file.cancelWriting();
+            return QStringLiteral("Cannot write file ") + path;
+        }
     }
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return QStringLiteral("Not a .png or .svg file: ") + path;
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    render(&painter);
-    painter.end();
-    if (!image.save(path, "PNG")) return QStringLiteral("Cannot create file ") + path;
+    if (!file.commit()) return QStringLiteral("Cannot write file ") + path;
     return {};
 }
 
