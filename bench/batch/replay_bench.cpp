@@ -3,11 +3,12 @@
 // awk splitting the same file at ";", both timed in this run:
 //   - Y = "1000000000": no learning run, so the replay itself is measured;
 //   - Y = "20" with our own learner programs: a learning run every 20
-//     presses, rules learned and used on the way.
+//     presses that no rule covers, rules learned and used on the way.
 // The goals: the 1,000,000-line replay without learning runs costs at most 5
 // times what awk takes, and 10 times the lines at most 12 times the time.
 //
-// The columns embryonic and active count the rules created in the replay.
+// The columns runs, embryonic and active count the learning runs and the
+// rules created in the replay (from one more run with a dump and figures).
 //
 // Arguments after the program name go to every zemri-batch run as they are,
 // so the same replay can be measured with further options on:
@@ -72,6 +73,31 @@ std::string StateValue(const std::string& state, const std::string& key) {
     return state.substr(from, state.find_first_of("\r\n", from) - from);
 }
 
+// The number of rows whose learning_run column is 1 in a figures file.
+int LearningRuns(const std::string& figures) {
+    int column = -1, runs = 0;
+    size_t from = 0;
+    while (from < figures.size()) {
+        size_t end = figures.find('\n', from);
+        if (end == std::string::npos) end = figures.size();
+        const std::string line = figures.substr(from, end - from);
+        from = end + 1;
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            cells.push_back(line.substr(start, comma - start));
+        cells.push_back(line.substr(start));
+        if (column < 0) {
+            const auto at = std::find(cells.begin(), cells.end(), "learning_run");
+            if (at == cells.end()) return -1;
+            column = static_cast<int>(at - cells.begin());
+        } else if (static_cast<size_t>(column) < cells.size() && cells[column] == "1") {
+            ++runs;
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,8 +119,8 @@ int main(int argc, char** argv) {
         for (const std::string& arg : extra) std::printf(" %s", arg.c_str());
         std::printf("\n");
     }
-    std::printf("%-22s %9s %9s %9s %10s %7s %9s %9s\n", "replay", "lines", "seconds", "us/line",
-                "awk s", "ratio", "embryonic", "active");
+    std::printf("%-22s %9s %9s %9s %10s %7s %6s %9s %9s\n", "replay", "lines", "seconds", "us/line",
+                "awk s", "ratio", "runs", "embryonic", "active");
 
     struct Case {
         const char* name;
@@ -121,15 +147,23 @@ int main(int argc, char** argv) {
                          c.lines);
             return 1;
         }
-        // Once more with a dump, for the count of learning runs.
+        // Once more with a dump and the figures, for the counts of learning
+        // runs and rules; the figures file given among the options if any.
         std::vector<std::string> dumped = args;
         dumped.insert(dumped.end() - 1, {"--dump", "dump"});
+        std::string figures = "counted.csv";
+        const auto given = std::find(extra.begin(), extra.end(), "--metrics");
+        if (given != extra.end() && given + 1 != extra.end())
+            figures = *(given + 1);
+        else
+            dumped.insert(dumped.end() - 1, {"--metrics", figures});
         RunTimed(dumped, work, "/dev/null");
         const std::string state = ReadFile(work / "dump" / "state.txt");
+        const int runs = LearningRuns(ReadFile(work / figures));
         seconds.push_back(replay);
         ratios.push_back(replay / awk);
-        std::printf("%-22s %9d %9.3f %9.3f %10.3f %7.2f %9s %9s\n", c.name, c.lines, replay,
-                    replay / c.lines * 1e6, awk, replay / awk,
+        std::printf("%-22s %9d %9.3f %9.3f %10.3f %7.2f %6d %9s %9s\n", c.name, c.lines, replay,
+                    replay / c.lines * 1e6, awk, replay / awk, runs,
                     StateValue(state, "EmbryonicCreated").c_str(),
                     StateValue(state, "ActiveCreated").c_str());
     }
