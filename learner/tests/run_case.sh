@@ -16,7 +16,6 @@ if [ -f "$pending_list" ] && grep -qxF "$name" <(sed -e 's/#.*//' -e 's/[[:space
 fi
 
 if [ "$kind" = rules ] && [ ! -x "$c45rules" ]; then
-  if [ $pending = yes ]; then echo "SKIPPED: c4.5rules is not built yet"; exit 77; fi
   echo "FAIL: c4.5rules not found at $c45rules"; exit 1
 fi
 
