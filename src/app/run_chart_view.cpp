@@ -1,5 +1,6 @@
 #include "app/run_chart_view.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
@@ -186,13 +187,16 @@ QString RunChartView::SaveImage(const QString& path) {
     const bool svgFile = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     if (!svgFile && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         return QStringLiteral("Not a .png or .svg file: ") + path;
-    // Written beside the file and renamed over it when whole: a failed
-    // write leaves the earlier picture as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot create file ") + path;
+    // Made in memory, then written beside the file and renamed over it when
+    // whole: a failed write leaves the earlier picture as it was. (Painted
+    // straight into the file, an SVG whose write the device cut short was
+    // taken for a whole one.)
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (svgFile) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(title_->text());
@@ -206,10 +210,13 @@ QString RunChartView::SaveImage(const QString& path) {
         QPainter painter(&image);
         render(&painter);
         painter.end();
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return QStringLiteral("Cannot write file ") + path;
-        }
+        if (!image.save(&buffer, "PNG")) return QStringLiteral("Cannot write file ") + path;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot create file ") + path;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return QStringLiteral("Cannot write file ") + path;
     }
     if (!file.commit()) return QStringLiteral("Cannot write file ") + path;
     return {};

@@ -1,10 +1,12 @@
 // zemri-plot: its command line, a file of figures drawn as PNG and SVG with
-// no display at all, and the clear message for a file that is none.
+// no display at all, the clear message for a file that is none, and a picture
+// whose writes are cut short.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "batch/batch_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace zemri::testing {
 namespace {
@@ -91,6 +93,41 @@ TEST_F(PlotTest, AFileThatIsNoFileOfFiguresFailsWithItsMessage) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_FALSE(std::filesystem::exists(Work("a.png")));
+    }
+}
+
+// The program's files may not grow past 4 KiB, so writing the picture fails
+// part way as on a device that fills up: the failure is told, and the earlier
+// picture of that name is left whole with no temporary file beside it.
+TEST_F(PlotTest, APictureCutShortKeepsTheEarlierPicture) {
+    WriteBytes(Work("m.csv"), kFigures);
+    const std::string earlier = "the earlier picture\n";
+    for (const char* name : {"run.png", "run.svg"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(Work("pictures"));
+        std::filesystem::create_directories(Work("pictures"));
+        const std::string picture = std::string("pictures/") + name;
+        WriteBytes(Work(picture), earlier);
+        const LimitedRun run = RunWithFileSizeLimit(4096, [&] {
+            const Outcome outcome = Run({"m.csv", picture});
+            return std::to_string(outcome.status) + "|" + outcome.err;
+        });
+        ASSERT_TRUE(run.returned) << run.answer;
+        EXPECT_EQ(run.answer.substr(0, 2), "1|") << run.answer;
+        EXPECT_NE(run.answer.find("zemri-plot: Cannot write file " + picture + "\n"),
+                  std::string::npos)
+            << run.answer;
+        const std::string after = ReadBytes(Work(picture));
+        EXPECT_TRUE(after == earlier) << "the picture now holds " << after.size() << " bytes";
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(Work("pictures")))
+            entries.push_back(entry.path().filename().string());
+        EXPECT_EQ(entries, Strings{name});
+
+        // With room for it the same picture is drawn whole.
+        const Outcome whole = Run({"m.csv", picture});
+        EXPECT_EQ(whole.status, 0) << whole.err;
+        EXPECT_GT(ReadBytes(Work(picture)).size(), 4096u) << "larger than the limit above";
     }
 }
 

@@ -1,6 +1,7 @@
 // Saving a list so that a failed write cannot cost the earlier file: an
 // output that fails on purpose after a number of bytes, a device that is
-// always full, and a real file system that fills up.
+// always full, writes cut short by a limit on the size of a file, and a real
+// file system that fills up.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "text/byte_output.h"
 #include "text/file_saving.h"
 #include "text/platform_error.h"
@@ -176,6 +178,41 @@ TEST_F(FileSavingTest, AWorkingFileIsWrittenInPlace) {
     ASSERT_EQ(stat(target.c_str(), &second), 0);
     EXPECT_EQ(first.st_ino, second.st_ino);
     EXPECT_EQ(Read(target), "Sensor_1;A\r\nSensor_2;A\r\n");
+}
+
+// The kernel fails the writes part way, as on a device that fills up: the
+// saver's files may not grow past a limit. Cut at the first byte, part way
+// through the first buffer, at a buffer's end and one byte short of the end;
+// a limit the whole file fits in is no failure.
+TEST_F(FileSavingTest, WritesCutShortByTheFileSizeLimitKeepTheEarlierFile) {
+    using testing::RunWithFileSizeLimit;
+    const fs::path target = folder / "noise.fim";
+    const std::string earlier = "the earlier good report\r\n";
+    const TextList list = LongList(12000);
+    const size_t size = static_cast<size_t>(list.Count()) * 12;  // "Sensor_n;A\r\n"
+    ASSERT_GT(size, size_t{65536} * 2) << "more than one buffer is written";
+    const auto save = [&] {
+        try {
+            list.SaveToFile(target.string());
+            return std::string("saved");
+        } catch (const PlatformError& failure) {
+            return std::string(failure.what());
+        }
+    };
+    for (const size_t limit : {size_t{0}, size_t{1}, size_t{4096}, size_t{65536}, size - 1}) {
+        SCOPED_TRACE(limit);
+        Write(target, earlier);
+        const testing::LimitedRun run = RunWithFileSizeLimit(limit, save);
+        ASSERT_TRUE(run.returned) << run.answer;
+        EXPECT_EQ(run.answer, "Cannot write file " + target.string());
+        const std::string after = Read(target);
+        EXPECT_TRUE(after == earlier) << "the file now holds " << after.size() << " bytes";
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"noise.fim"});
+    }
+    const testing::LimitedRun whole = RunWithFileSizeLimit(size, save);
+    EXPECT_EQ(whole.answer, "saved");
+    EXPECT_EQ(Read(target).size(), size);
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"noise.fim"});
 }
 
 // A small file system that fills up for real. Making one needs the right to
