@@ -16,6 +16,7 @@ failures=0
 
 # stand_in NAME PROGRAM SED-SCRIPT: a program that runs PROGRAM with its
 # arguments and passes its output through SED-SCRIPT.
+# shellcheck disable=SC2016  # the stand-in expands $@, $0 and $$ when it runs
 stand_in() {
   printf '%s\n' "$3" > "$scratch/$1.sed"
   printf '#!/bin/sh\nset -e\n"%s" "$@" > "$0.out.$$"\nsed -f "$0.sed" "$0.out.$$"\nrm -f "$0.out.$$"\n' \
