@@ -29,7 +29,12 @@ const char* const kUsage =
     "  --rules FILE        write the table of every rule seen to FILE (CSV)\n"
     "  --program-timeout SECONDS\n"
     "                      end a learner program still running after SECONDS\n"
-    "                      (a number above 0; 600 unless given)\n";
+    "                      (a number above 0; 600 unless given)\n"
+    "\n"
+    "SIGTERM or SIGINT stops the run: a learner program that runs is ended with\n"
+    "what it started, otherwise the replay ends after the event under way; the\n"
+    "command fails there, what a failed run writes is written, and the exit\n"
+    "status is 128 + the signal (143, 130).\n";
 
 namespace {
 

@@ -34,8 +34,8 @@ void ApplyOptions(const BatchOptions& options, TForm1& form) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options, const std::string& programFolder, std::ostream& out,
-             std::ostream& errors, ProgramLauncher* launcher) {
-    BatchHost host(options, errors);
+             std::ostream& errors, ProgramLauncher* launcher, std::function<int()> stopSignal) {
+    BatchHost host(options, errors, std::move(stopSignal));
     TForm1 form(host, programFolder);
     if (launcher) form.SetProgramLauncher(*launcher);
     ApplyOptions(options, form);
@@ -60,6 +60,7 @@ int RunBatch(const BatchOptions& options, const std::string& programFolder, std:
         rules.TakeLists(CurrentRuleLines(form));
         form.RunOperatorAction([&] { metrics::SaveRuleTable(rules, *options.rulesFile); });
     }
+    if (const int signal = host.StoppedBy()) return 128 + signal;
     return host.Failed() || !printed ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
 #include "batch/program_folder.h"
+#include "batch/stop_signals.h"
 
 int main(int argc, char** argv) {
     using namespace zemri::batch;
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return RunBatch(std::get<BatchOptions>(parsed), ProgramFolder(), std::cout, std::cerr);
+        CatchStopSignals();
+        return RunBatch(std::get<BatchOptions>(parsed), ProgramFolder(), std::cout, std::cerr,
+                        nullptr, StopSignal);
     } catch (const std::exception& failure) {
         // Only running out of memory gets here; every platform failure is
         // reported by the run itself.

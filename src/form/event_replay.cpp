@@ -5,6 +5,7 @@
 #include "files/event_file_reader.h"
 #include "form/captions.h"
 #include "form/form1.h"
+#include "text/platform_error.h"
 
 namespace zemri {
 
@@ -46,17 +47,25 @@ void TForm1::ReplayOpenFile(EventFileReader& file, const std::string& name) {
         exec_rule_log(group, value);
     };
     if (!host_.FollowsReplays()) {
-        ReplayEventFile(file, events, react);
+        ReplayEventFile(file, events, react, [this](long long) {
+            StopReplayWhenAsked();
+            return true;
+        });
         return;
     }
     ReplayProgress progress;
     progress.eventsTotal = EventFileReader::CountLines(name);
     const long long runsBefore = learning.learningRuns;
     ReplayEventFile(file, events, react, [&](long long read) {
+        StopReplayWhenAsked();
         progress.eventsRead = read;
         progress.learningRuns = learning.learningRuns - runsBefore;
         return host_.ReplayGoesOn(progress);
     });
+}
+
+void TForm1::StopReplayWhenAsked() {
+    if (host_.ReplayMustStop()) throw PlatformError("The replay was stopped");
 }
 
 // A replayed event does exactly what the operator's click on that value does:

@@ -235,6 +235,9 @@ private:
     // The replay of LeArquivo on a file already open: empties the lists it
     // names, then runs every line.
     void ReplayOpenFile(EventFileReader& file, const std::string& name);
+    // After a replayed event: throws PlatformError when the host says the
+    // replay must stop.
+    void StopReplayWhenAsked();
     void SetStatusEvents(int count) { events.SetStatusEvents(count); }
 
     FormHost& host_;

@@ -64,6 +64,12 @@ public:
         static_cast<void>(progress);
         return true;
     }
+    // Asked after each replayed event, whether or not this host follows
+    // replays. True ends the load command there as a failure, "The replay was
+    // stopped.", as an outside program stopped through ProgramWaiting does.
+    // A host that is told from outside to stop (the batch tool on a signal)
+    // says so here.
+    virtual bool ReplayMustStop() { return false; }
     // The operator action has ended: whatever showed how it went may go.
     virtual void ActionEnded() {}
 };

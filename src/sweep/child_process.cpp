@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace zemri::sweep {
@@ -72,19 +73,26 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
 
     int status = 0;
     const auto deadline = start + std::chrono::seconds(timeoutSeconds);
+    std::optional<std::chrono::steady_clock::time_point> killAt;
+    bool killed = false;
     while (true) {
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) break;
         if (done < 0 && errno != EINTR) break;
-        if (cancel && *cancel && !outcome.cancelled) {
-            kill(child, SIGTERM);
-            outcome.cancelled = true;
-        }
-        if (timeoutSeconds > 0 && std::chrono::steady_clock::now() >= deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!killAt) {
+            if (cancel && *cancel)
+                outcome.cancelled = true;
+            else if (timeoutSeconds > 0 && now >= deadline)
+                outcome.timedOut = true;
+            if (outcome.cancelled || outcome.timedOut) {
+                // Time to stop what it runs and write what it has; then no more.
+                kill(child, SIGTERM);
+                killAt = now + std::chrono::seconds(kStopGraceSeconds);
+            }
+        } else if (!killed && now >= *killAt) {
             kill(child, SIGKILL);
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-            outcome.timedOut = true;
-            break;
+            killed = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

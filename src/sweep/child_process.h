@@ -12,15 +12,19 @@ struct ChildOutcome {
     std::string startError;  // why it could not be started
     int status = 0;          // the exit status; 128 + signal when a signal ended it
     int signal = 0;          // the signal that ended it, or 0
-    bool timedOut = false;   // stopped after the time limit (status 124)
+    bool timedOut = false;   // stopped at the time limit (status 124)
     bool cancelled = false;  // stopped because cancel was set
     double seconds = 0;      // wall-clock time from start to end
 };
 
+// Seconds a program sent SIGTERM has to end before it is sent SIGKILL.
+inline constexpr int kStopGraceSeconds = 2;
+
 // Runs program with args (args[0] is the program's name as it sees it) in
-// folder; standard input is /dev/null. timeoutSeconds 0: no limit. When
-// cancel becomes true the program is sent SIGTERM. Safe to call from several
-// threads at once.
+// folder; standard input is /dev/null. timeoutSeconds 0: no limit. Past the
+// limit, or when cancel becomes true, the program is sent SIGTERM, and
+// SIGKILL if it is still running kStopGraceSeconds later; either way this
+// returns only once it has ended. Safe to call from several threads at once.
 ChildOutcome RunChild(const std::string& program, const std::vector<std::string>& args,
                       const std::string& folder, const std::string& outFile,
                       const std::string& errFile, int timeoutSeconds,

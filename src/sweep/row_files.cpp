@@ -57,4 +57,50 @@ RowFiles ReadRowFiles(const std::string& dir) {
     return files;
 }
 
+namespace {
+
+constexpr const char* kPlanColumn = "runs";
+constexpr long long kMostRuns = 100000001;  // places go up to 100000000
+
+}  // namespace
+
+void WritePlanFile(const std::string& dir, size_t runs) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir))
+        throw SweepError("cannot create " + dir + (error ? ": " + error.message() : ""));
+    WriteTableAtomically((std::filesystem::path(dir) / kPlanFile).string(), {kPlanColumn},
+                         {{std::to_string(runs)}});
+}
+
+std::optional<size_t> ReadPlanFile(const std::string& dir) {
+    const std::filesystem::path path = std::filesystem::path(dir) / kPlanFile;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path, error))
+        throw SweepError("cannot read " + path.string());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<Record> records = ParseCsv(text);
+    const auto runs =
+        records.size() == 2 && records[0] == Record{kPlanColumn} && records[1].size() == 1
+            ? cli::ParseInteger(records[1][0], 0, kMostRuns)
+            : std::nullopt;
+    if (!runs)
+        throw SweepError(path.string() + " is not a plan file (a header \"" + kPlanColumn +
+                         "\" and the number of runs)");
+    return static_cast<size_t>(*runs);
+}
+
+std::vector<int> MissingPlaces(const std::vector<std::pair<int, Record>>& rows, size_t runs) {
+    std::vector<bool> found(runs, false);
+    for (const auto& [place, row] : rows)
+        if (place >= 0 && static_cast<size_t>(place) < runs)
+            found[static_cast<size_t>(place)] = true;
+    std::vector<int> missing;
+    for (size_t place = 0; place < runs; ++place)
+        if (!found[place]) missing.push_back(static_cast<int>(place));
+    return missing;
+}
+
 }  // namespace zemri::sweep

@@ -27,13 +27,18 @@ const char* const kUsage =
     "                      in DIR\n"
     "  --batch PROGRAM     the zemri-batch to run (default: the one beside\n"
     "                      zemri-sweep)\n"
-    "  --timeout S         stop a run after S seconds (default 3600, 0: never)\n"
+    "  --timeout S         stop a run after S seconds (default 3600, 0: never):\n"
+    "                      SIGTERM, and SIGKILL if it still runs 2 s later\n"
     "  --print-commands    print one command line per run, for GNU parallel or\n"
     "                      a Slurm job array, instead of running them\n"
     "  --results DIR       each run writes its row into DIR\n"
     "  --row-number N      the place of the row of a single run (printed\n"
     "                      commands give it)\n"
-    "  --merge DIR         join the rows in DIR into the table of --out\n";
+    "  --merge DIR         join the rows in DIR into the table of --out; exit 1\n"
+    "                      when the plan printed into DIR has rows missing\n"
+    "\n"
+    "Ctrl-C or SIGTERM stops the runs under way as --timeout does, puts the table\n"
+    "in order and exits with 130; the same command resumes the sweep.\n";
 
 namespace {
 

@@ -33,8 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Set when the user interrupts the sweep (Ctrl-C, or a TERM signal): no run
-// starts any more, and the rows of runs that end from then on are not kept,
-// since the interruption reached their batch tool too.
+// starts any more, each batch tool that runs is stopped as at --timeout, and
+// the rows of runs that end from then on are not kept.
 std::atomic<bool> interrupted{false};
 
 extern "C" void Interrupt(int) { interrupted = true; }
@@ -213,14 +213,34 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
     if (failure) throw *failure;
 }
 
-int Merge(const SweepOptions& options) {
+// "12, 57, 200", the first kMostShown of places and how many more.
+std::string PlaceList(const std::vector<int>& places) {
+    constexpr size_t kMostShown = 20;
+    std::string list;
+    for (size_t i = 0; i < places.size() && i < kMostShown; ++i)
+        list += (i ? ", " : "") + std::to_string(places[i]);
+    if (places.size() > kMostShown)
+        list += " and " + std::to_string(places.size() - kMostShown) + " more";
+    return list;
+}
+
+// The rows it has go into the table also when the plan of DIR says some are
+// missing; then the exit status is 1.
+int Merge(const SweepOptions& options, std::ostream& errors) {
+    const std::optional<size_t> planned = ReadPlanFile(*options.merge);
     const RowFiles files = ReadRowFiles(*options.merge);
     const size_t keyColumns = KeyColumns(files.header);
     std::map<std::string, int> places;
     for (const auto& [place, row] : files.rows) places.emplace(RowKey(row, keyColumns), place);
     TableFile table(*options.out, files.header);
     table.Rewrite(ArrangeRows(table.ExistingRows(), files.rows, places, keyColumns));
-    return 0;
+    if (!planned) return 0;
+    const std::vector<int> missing = MissingPlaces(files.rows, *planned);
+    if (missing.empty()) return 0;
+    errors << "zemri-sweep: " << missing.size() << " of " << *planned
+           << " runs have no row yet: " << PlaceList(missing)
+           << "; the printed commands, run again, run only these\n";
+    return 1;
 }
 
 }  // namespace
@@ -228,7 +248,7 @@ int Merge(const SweepOptions& options) {
 int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostream& out,
              std::ostream& errors) {
     try {
-        if (options.mode == SweepMode::Merge) return Merge(options);
+        if (options.mode == SweepMode::Merge) return Merge(options, errors);
 
         std::vector<SweepRun> plan = ExpandPlan(options.files, options.axes);
         if (options.rowNumber) {
@@ -243,6 +263,7 @@ int RunSweep(const SweepOptions& options, const SweepContext& context, std::ostr
             // The machines that run the commands see the same files.
             if (options.policyFile) simulate::ReadPolicyFile(*options.policyFile);
             CheckEventFiles(options.files);
+            WritePlanFile(*options.results, plan.size());
             const std::string cwd = fs::current_path().string();
             for (const SweepRun& run : plan)
                 out << RunCommand(options, run, context.sweepProgram, cwd) << "\n";

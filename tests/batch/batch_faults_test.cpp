@@ -3,7 +3,14 @@
 // output that cannot be written, and an event file that is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "batch/batch_run.h"
 #include "batch_fixture.h"
+#include "learning/program_launcher.h"
+#include "support/hanging_learner.h"
+#include "support/scratch_dir.h"
 
 namespace zemri::testing {
 namespace {
@@ -73,6 +80,73 @@ TEST_F(BatchFaultTest, LearnerProgramsThatMisbehave) {
         std::filesystem::remove_all(folder / "bin");
         program = ZEMRI_BATCH_PROGRAM;
     }
+}
+
+TEST_F(BatchFaultTest, AStopSignalEndsTheHangingLearnerAndTheRunAsAFailure) {
+    const struct {
+        int signal;
+        int status;
+        const char* name;
+    } cases[] = {{SIGTERM, 143, "SIGTERM"}, {SIGINT, 130, "SIGINT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HangingLearner learner(folder / "learner.pid");
+        InstallLearner(learner.Script());
+        std::filesystem::remove(folder / "learner.pid");
+        const std::string err = (folder / "stderr").string();
+        const pid_t batch =
+            StartChild(Work(), program.string(),
+                       {"--set", "Y=1", "--dump", "d", "--metrics", "m.csv", "run.csv"},
+                       (folder / "stdout").string(), -1, err);
+        ASSERT_GT(batch, 0);
+        const pid_t hanging = learner.WaitUntilStarted();
+        ASSERT_GT(hanging, 0) << "the learner never started";
+        kill(batch, c.signal);
+        EXPECT_EQ(WaitForChild(batch), c.status);
+        EXPECT_EQ(ReadBytes(err), "zemri-batch: stopped by " + std::string(c.name) +
+                                      "\nZemri+: c4.5.exe was stopped.\n");
+        EXPECT_TRUE(learner.GoneWithinAMinute()) << "learner " << hanging << " still runs";
+        // What a failed run writes.
+        EXPECT_EQ(ReadBytes(Work("d/Memo3.txt")), CrLf({"A, B, B, B, B, B, A_"}));
+        EXPECT_NE(ReadBytes(Work("m.csv")).find("press,"), std::string::npos);
+        std::filesystem::remove_all(folder / "bin");
+        std::filesystem::remove_all(Work("d"));
+        program = ZEMRI_BATCH_PROGRAM;
+    }
+}
+
+// A stop that comes while no outside program runs (here: right after the
+// stand-in learner of the first press ended at once) ends the replay after
+// the event under way.
+TEST(BatchStop, AStopBetweenProgramsEndsTheReplayAfterThatEvent) {
+    class StoppingLauncher : public ProgramLauncher {
+    public:
+        int stopSignal = 0;
+        std::optional<std::string> Run(const std::string& commandLine,
+                                       const std::string&) override {
+            stopSignal = SIGTERM;
+            if (commandLine.rfind("c4.5rules", 0) == 0)
+                return "Rule 1:\n    \tSensor_1 = A\n\t->  class A_  [70.7%]\n\n";
+            return std::string();
+        }
+    } launcher;
+    ScratchDir scratch;
+    WriteBytes("run.csv", CrLf({"Sensor_1;A", "Atuador;Ex", "Sensor_1;B", "Atuador;Ex"}));
+    batch::BatchOptions options;
+    options.eventFile = "run.csv";
+    options.settings = {{"Y", "1"}};
+    options.dumpDir = "d";
+    options.metricsFile = "m.csv";
+    std::ostringstream out, errors;
+    const int status = batch::RunBatch(options, scratch.path().string(), out, errors, &launcher,
+                                       [&] { return launcher.stopSignal; });
+    EXPECT_EQ(status, 143);
+    EXPECT_EQ(errors.str(), "zemri-batch: stopped by SIGTERM\nZemri+: The replay was stopped.\n");
+    EXPECT_EQ(ReadBytes("d/ListBox1.txt"), CrLf({"Sensor_1, A", "Atuador, Ex"}));
+    EXPECT_EQ(ReadBytes("d/Memo7.txt"), CrLf({" Sensor_1=A, A_, ok 0, nok 0"}))
+        << "the learning run of the first press is whole";
+    const std::string figures = ReadBytes("m.csv");
+    EXPECT_EQ(std::count(figures.begin(), figures.end(), '\n'), 2) << figures;
 }
 
 TEST_F(BatchFaultTest, ProgramTimeoutMustBeSecondsAboveZero) {

@@ -1,6 +1,7 @@
 // A followed replay: the file's events counted first, a report after each
 // event with the learning runs so far, and a replay ended part way that keeps
-// what it replayed while the load command goes on as after the whole file.
+// what it replayed while the load command goes on as after the whole file;
+// and a stop asked for from outside, which fails the load command there.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -76,6 +77,31 @@ TEST_F(ReplayProgressTest, AReplayEndedPartWayKeepsItsEventsAndTheCommandGoesOn)
     EXPECT_TRUE(std::filesystem::exists("trace.log"));
     EXPECT_TRUE(form.Panel3Visible);
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ReplayProgressTest, AStopAskedForFromOutsideFailsTheLoadAfterThatEvent) {
+    for (const bool follow : {true, false}) {
+        SCOPED_TRACE(follow ? "followed" : "not followed");
+        host.followReplays = follow;
+        host.replayReports.clear();
+        host.messages.clear();
+        host.eventsReplayed = 0;
+        host.mustStopAfterEvents = 5;
+        form.CheckBox1 = true;
+        host.saveAnswers.clear();
+        host.saveAnswers.push_back("trace.log");
+        std::filesystem::remove("trace.log");
+        form.Panel3Visible = false;
+        EXPECT_FALSE(Load("run.csv"));
+
+        EXPECT_EQ(host.messages, Strings{"Zemri+|The replay was stopped."});
+        EXPECT_EQ(host.eventsReplayed, 5) << "asked once after each event";
+        EXPECT_EQ(host.replayReports.size(), follow ? 4u : 0u) << "the stopping event unreported";
+        EXPECT_EQ(form.ListBox1.Count(), 5) << "what was replayed stays";
+        // As with any failure of the command: no trace log, no report.
+        EXPECT_FALSE(std::filesystem::exists("trace.log"));
+        EXPECT_FALSE(form.Panel3Visible);
+    }
 }
 
 TEST_F(ReplayProgressTest, AHostThatDoesNotFollowGetsNoReports) {

@@ -61,6 +61,14 @@ public:
         replayReports.push_back(progress);
         return stopReplayAfter < 0 || progress.eventsRead < stopReplayAfter;
     }
+    // Asked to stop from outside once mustStopAfterEvents events were
+    // replayed, when that is >= 0 (followed or not).
+    long long mustStopAfterEvents = -1;
+    long long eventsReplayed = 0;
+    bool ReplayMustStop() override {
+        ++eventsReplayed;
+        return mustStopAfterEvents >= 0 && eventsReplayed >= mustStopAfterEvents;
+    }
     void ActionEnded() override { ++actionsEnded; }
 };
 

@@ -174,7 +174,12 @@ TEST_F(SweepProgramTest, DistributedRunWithGnuParallelMergesIntoTheLocalTable) {
                                " --results rows --row-number 4 --timeout 3600 --set Z=1"
                                " --set W=4 -- one.csv");
     WriteBytes(Work("commands.txt"), printed.out);
-    EXPECT_FALSE(std::filesystem::exists(Work("rows"))) << "printing runs nothing";
+    // Printing runs nothing; it leaves only the plan in the results folder.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Work("rows")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"plan.csv"});
+    EXPECT_EQ(ReadBytes(Work("rows/plan.csv")), "runs\n12\n");
 
     const Outcome ran = RunProgram(
         "parallel", {"--will-cite", "-j", "4", "--halt", "now,fail=1", "::::", "commands.txt"});
@@ -192,6 +197,66 @@ TEST_F(SweepProgramTest, DistributedRunWithGnuParallelMergesIntoTheLocalTable) {
     const std::string before = ReadBytes(Work("merged.csv"));
     ASSERT_EQ(Sweep({"--merge", "rows", "--out", "merged.csv"}).status, 0);
     EXPECT_EQ(ReadBytes(Work("merged.csv")), before);
+}
+
+TEST_F(SweepProgramTest, MergeSaysWhichPlannedRowsAreMissing) {
+    const Outcome printed =
+        Sweep(With({"--print-commands", "--results", "rows", "one.csv", "two.csv"}));
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const auto commands = Lines(printed.out);
+    ASSERT_EQ(commands.size(), 12u);
+    const auto run = [&](size_t place) {
+        EXPECT_EQ(RunProgram("sh", {"-c", commands[place]}).status, 0) << commands[place];
+    };
+    for (size_t place = 0; place < commands.size(); ++place)
+        if (place != 1 && place != 5 && place != 11) run(place);
+
+    // The rows there are merged; the missing ones are named.
+    const Outcome partial = Sweep({"--merge", "rows", "--out", "merged.csv"});
+    EXPECT_EQ(partial.status, 1);
+    EXPECT_EQ(partial.err,
+              "zemri-sweep: 3 of 12 runs have no row yet: 1, 5, 11; the printed commands, run "
+              "again, run only these\n");
+    const auto table = Table("merged.csv");
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[1], Table("rows/row-000000.csv").at(1));
+
+    // Once they ran, the merge is whole.
+    for (const size_t place : {1, 5, 11}) run(place);
+    const Outcome whole = Sweep({"--merge", "rows", "--out", "merged.csv"});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.err, "");
+    EXPECT_EQ(Table("merged.csv").size(), 13u);
+
+    // A long list of missing rows is cut short.
+    WriteBytes(Work("rows/plan.csv"), "runs\n40\n");
+    const Outcome many = Sweep({"--merge", "rows", "--out", "many.csv"});
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(many.err,
+              "zemri-sweep: 28 of 40 runs have no row yet: 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
+              "22, 23, 24, 25, 26, 27, 28, 29, 30, 31 and 8 more; the printed commands, run again, "
+              "run only these\n");
+    EXPECT_EQ(Table("many.csv").size(), 13u);
+
+    // Without a plan (rows written by hand, or by an older sweep) a row
+    // missing goes unsaid, as before; a plan that is not one is refused with
+    // the table untouched.
+    std::filesystem::remove(Work("rows/row-000005.csv"));
+    std::filesystem::remove(Work("rows/plan.csv"));
+    const Outcome unplanned = Sweep({"--merge", "rows", "--out", "unplanned.csv"});
+    EXPECT_EQ(unplanned.status, 0) << unplanned.err;
+    EXPECT_EQ(Table("unplanned.csv").size(), 12u);
+    const std::string before = ReadBytes(Work("merged.csv"));
+    for (const char* plan : {"runs\nmany\n", "rows\n12\n", "runs\n12\n13\n", "", "runs\n-1\n"}) {
+        WriteBytes(Work("rows/plan.csv"), plan);
+        const Outcome bad = Sweep({"--merge", "rows", "--out", "merged.csv"});
+        EXPECT_EQ(bad.status, 1) << plan;
+        EXPECT_EQ(bad.err,
+                  "zemri-sweep: rows/plan.csv is not a plan file (a header \"runs\" and "
+                  "the number of runs)\n")
+            << plan;
+        EXPECT_EQ(ReadBytes(Work("merged.csv")), before) << plan;
+    }
 }
 
 TEST_F(SweepProgramTest, PrintedTextThatCannotBeWrittenFails) {
@@ -248,6 +313,9 @@ TEST_F(SweepProgramTest, BadInputGetsAClearMessageAndLeavesTheTableAsItWas) {
         {{"--batch", "no-batch", "--out", "t.csv", "one.csv"},
          1,
          "zemri-sweep: no batch program no-batch\n"},
+        {{"--print-commands", "--results", "one.csv/rows", "one.csv"},
+         1,
+         "zemri-sweep: cannot create one.csv/rows: Not a directory\n"},
         {{"--merge", "no-rows", "--out", "t.csv"},
          1,
          "zemri-sweep: cannot read the rows in no-rows: no such folder\n"},
