@@ -114,5 +114,27 @@ TEST(WorkingSet, SortLeavesTheClassicOrder) {
     }
 }
 
+// A long run the classic partition would take quadratic time over (values in
+// reverse order, with ties) is still sorted by value, each case keeping its
+// weight, and nothing lost or repeated.
+TEST(WorkingSet, ALongRunInReverseOrderIsSortedInBoundedTime) {
+    const int n = 20000;
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::to_string((n - i) / 3) + ", y\n";
+    Names names = parseNames("y, n.\nx: continuous.\n", "t.names");
+    const DataSet data = parseData(text, "t.data", names);
+    WorkingSet cases(data);
+    for (int i = 0; i < n; ++i) cases.weight(i) = static_cast<float>(cases.item(i)) / 8;
+    cases.sortByValue(0, n - 1, 0);
+    std::vector<bool> seen(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        const int item = cases.item(i);
+        ASSERT_FALSE(seen[static_cast<std::size_t>(item)]) << "case " << item << " twice";
+        seen[static_cast<std::size_t>(item)] = true;
+        ASSERT_EQ(cases.weight(i), static_cast<float>(item) / 8) << "position " << i;
+        if (i > 0) ASSERT_LE(cases.continuousAt(i - 1, 0), cases.continuousAt(i, 0)) << i;
+    }
+}
+
 }  // namespace
 }  // namespace zemri::learner::c45
