@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "sweep/stray_children.h"
+
 namespace zemri::sweep {
 
 namespace {
@@ -53,7 +55,7 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
         return outcome;
     }
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
+    const pid_t child = ForkOwnChild();
     if (child < 0) {
         outcome.startError = std::strerror(errno);
         close(report[0]);
@@ -74,7 +76,6 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
     int status = 0;
     const auto deadline = start + std::chrono::seconds(timeoutSeconds);
     std::optional<std::chrono::steady_clock::time_point> killAt;
-    bool killed = false;
     while (true) {
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) break;
@@ -90,12 +91,13 @@ ChildOutcome RunChild(const std::string& program, const std::vector<std::string>
                 kill(child, SIGTERM);
                 killAt = now + std::chrono::seconds(kStopGraceSeconds);
             }
-        } else if (!killed && now >= *killAt) {
+        } else if (!outcome.killed && now >= *killAt) {
             kill(child, SIGKILL);
-            killed = true;
+            outcome.killed = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    ForgetOwnChild(child);
     outcome.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (got == static_cast<ssize_t>(sizeof error)) {

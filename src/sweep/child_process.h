@@ -14,6 +14,7 @@ struct ChildOutcome {
     int signal = 0;          // the signal that ended it, or 0
     bool timedOut = false;   // stopped at the time limit (status 124)
     bool cancelled = false;  // stopped because cancel was set
+    bool killed = false;     // sent SIGKILL, the grace after SIGTERM having passed
     double seconds = 0;      // wall-clock time from start to end
 };
 
@@ -24,7 +25,8 @@ inline constexpr int kStopGraceSeconds = 2;
 // folder; standard input is /dev/null. timeoutSeconds 0: no limit. Past the
 // limit, or when cancel becomes true, the program is sent SIGTERM, and
 // SIGKILL if it is still running kStopGraceSeconds later; either way this
-// returns only once it has ended. Safe to call from several threads at once.
+// returns only once it has ended. Safe to call from several threads at once;
+// the program is one of this process's own children, never a stray.
 ChildOutcome RunChild(const std::string& program, const std::vector<std::string>& args,
                       const std::string& folder, const std::string& outFile,
                       const std::string& errFile, int timeoutSeconds,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/program_folder.h"
+#include "sweep/stray_children.h"
 #include "sweep/sweep_options.h"
 #include "sweep/sweep_run.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     using namespace zemri::sweep;
     // A reader that goes away makes the write fail, as a full device does.
     std::signal(SIGPIPE, SIG_IGN);
+    // Where the platform allows, what a batch tool that had to be killed
+    // leaves behind becomes the sweep's child, and the sweep ends it.
+    BecomeSubreaper();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseSweepOptions(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {

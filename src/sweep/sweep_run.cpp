@@ -23,6 +23,7 @@
 #include "sweep/row_files.h"
 #include "sweep/run_commands.h"
 #include "sweep/run_row.h"
+#include "sweep/stray_children.h"
 #include "sweep/sweep_error.h"
 #include "sweep/table_file.h"
 
@@ -189,6 +190,13 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
                     RunChild(program, BatchArguments(options, run), folder.string(),
                              (folder / kReportFile).string(), (folder / kErrorsFile).string(),
                              options.timeout, &interrupted);
+                // A killed batch tool leaves its learner program behind; it
+                // goes before the run's folder does. Strays that ended are
+                // reaped, so none stays a zombie over a long sweep.
+                if (outcome.killed)
+                    EndStrays();
+                else
+                    ReapEndedStrays();
                 const Record row =
                     RunRow(run, outcome, program, folder.string(), options.timeout, policy);
                 folders.Done(folder);
@@ -209,6 +217,8 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
     std::vector<std::thread> workers;
     for (size_t j = 0; j < jobs; ++j) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
+    // Nothing a batch tool left behind outlives the sweep's run folders.
+    EndStrays();
     progress.Finish();
     if (failure) throw *failure;
 }

@@ -9,7 +9,8 @@
 // - "Regras Ativas" is the file EVENTFILE.rules when there is one;
 // - a file holding the line "fail" fails as a setting that is not a number,
 //   one holding "slow" takes a minute, one holding "stubborn" five minutes
-//   with SIGTERM and SIGINT ignored;
+//   with SIGTERM and SIGINT ignored, having started the learner c4.5 beside
+//   the stand-in, when there is one, in a session of its own;
 // - each run adds "FILENAME Z W" to runs.log beside the event file;
 // - a run sleeps a few hundredths of a second depending on Z, so runs end
 //   out of order when several go at once.
@@ -34,7 +35,12 @@ done
 echo "$(basename "$file") $z $w" >> "$(dirname "$file")/runs.log"
 sleep "0.0$(( (z * 37) % 10 ))"
 grep -q '^slow' "$file" && exec sleep 60
-if grep -q '^stubborn' "$file"; then trap '' TERM INT; exec sleep 300; fi
+if grep -q '^stubborn' "$file"; then
+  trap '' TERM INT
+  learner="$(dirname "$0")/c4.5"
+  [ -x "$learner" ] && setsid "$learner" &
+  exec sleep 300
+fi
 [ -n "$tracelog" ] && echo trace > "$tracelog"
 presses=$(grep -c ';Ex' "$file")
 lines=$(wc -l < "$file")

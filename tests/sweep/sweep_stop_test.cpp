@@ -1,6 +1,7 @@
 // zemri-sweep stopping its runs, at --timeout and when it is interrupted:
 // SIGTERM first, SIGKILL after the grace for a batch tool that ignores it,
-// and with the real zemri-batch no learner program left running.
+// and with the real zemri-batch no learner program left running, nor with
+// a batch tool that had to be killed.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -74,6 +75,39 @@ TEST_F(SweepStopTest, ABatchToolThatIgnoresSigtermIsKilledAfterTheGrace) {
     EXPECT_LT(Clock::now() - interrupted, kPromptly);
     EXPECT_EQ(outcome.status, 130);
     EXPECT_NE(outcome.err.find("interrupted after 0 of 1 runs"), std::string::npos) << outcome.err;
+}
+
+TEST_F(SweepStopTest, TheLearnerOfABatchToolThatHadToBeKilledIsEnded) {
+    EventFile("stubborn.csv", 1, "stubborn\r\n");
+    EventFile("one.csv", 2);
+    for (const bool byTimeout : {true, false}) {
+        SCOPED_TRACE(byTimeout ? "--timeout" : "SIGINT to the sweep");
+        HangingLearner learner(folder / "learner.pid");
+        std::filesystem::remove(folder / "learner.pid");
+        WriteBytes(folder / "bin" / "c4.5", "#!/bin/sh\n" + learner.Script());
+        std::filesystem::permissions(folder / "bin" / "c4.5", std::filesystem::perms::owner_all);
+        // At the time limit another run goes on beside it, and ends as usual.
+        std::vector<std::string> args{"--jobs", "2", "--out", "t.csv", "stubborn.csv"};
+        if (byTimeout) args.insert(args.end(), {"--timeout", "1", "one.csv"});
+        const pid_t sweeping = StartProgram(sweep.string(), args);
+        ASSERT_GT(sweeping, 0);
+        const pid_t hanging = learner.WaitUntilStarted();
+        ASSERT_GT(hanging, 0) << "the learner never started";
+        if (!byTimeout) kill(sweeping, SIGINT);
+        const Outcome outcome = FinishProgram(sweeping);
+        EXPECT_TRUE(learner.GoneWithinAMinute()) << "learner " << hanging << " still runs";
+        if (byTimeout) {
+            ASSERT_EQ(outcome.status, 0) << outcome.err;
+            const auto table = Table("t.csv");
+            ASSERT_EQ(table.size(), 3u);
+            EXPECT_EQ(table[1][1], "124");
+            EXPECT_EQ(table[2][0], "one.csv");
+            EXPECT_EQ(table[2][1], "0");
+        } else {
+            EXPECT_EQ(outcome.status, 130) << outcome.err;
+        }
+        std::filesystem::remove(Work("t.csv"));
+    }
 }
 
 TEST_F(SweepStopTest, NoLearnerProgramIsLeftAfterATimeoutOrAnInterrupt) {
