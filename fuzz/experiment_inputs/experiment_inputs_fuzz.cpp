@@ -1,15 +1,20 @@
-// Any bytes as a policy file and as a sweep table. The policy reader either
-// names the line it rejects (within the text) or gives rules over the
-// plant's own groups and values, whose decision is an actuator value. The
-// table reader gives records that are written back to the same text and
-// read back to the same records.
+// Any bytes as a policy file, as a sweep table and as a file of per-press
+// figures. The policy reader either names the line it rejects (within the
+// text) or gives rules over the plant's own groups and values, whose
+// decision is an actuator value. The table reader gives records that are
+// written back to the same text and read back to the same records. The
+// figures reader either refuses the file with its message or gives rows
+// that, written and read again, are written the same.
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string_view>
 
+#include "metrics/figures_csv.h"
 #include "plant/plant.h"
 #include "simulate/policy.h"
 #include "sweep/csv.h"
+#include "text/platform_error.h"
 
 namespace {
 
@@ -46,11 +51,30 @@ void CheckTable(std::string_view text) {
     if (sweep::ParseCsv(written) != records) std::abort();
 }
 
+void CheckFigures(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<metrics::PressRow> rows;
+    try {
+        rows = metrics::ReadFigures(in, "figures.csv");
+    } catch (const PlatformError& error) {
+        if (std::string_view(error.what()).find("figures.csv") == std::string_view::npos)
+            std::abort();
+        return;
+    }
+    std::ostringstream first;
+    metrics::WriteFigures(rows, first);
+    std::istringstream again(first.str());
+    std::ostringstream second;
+    metrics::WriteFigures(metrics::ReadFigures(again, "again.csv"), second);
+    if (second.str() != first.str()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckPolicy(text);
     CheckTable(text);
+    CheckFigures(text);
     return 0;
 }
