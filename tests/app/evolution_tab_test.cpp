@@ -14,7 +14,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/evolution_tab.h"
@@ -133,6 +135,46 @@ private slots:
         QCOMPARE(Chart()->DrawnRows(), 0);
         QCOMPARE(embryonic->count(), 0);
         QCOMPARE(Proxy()->rowCount(), 0);
+    }
+
+    // Every tick label of both charts names the value it stands at: a press
+    // axis of 0 to 7 has no "2" at 2.5 and no "7" at 7.5.
+    void everyTickStandsAtTheValueItsLabelSays() {
+        RunChartView chart;
+        unsigned generation = 0;
+        for (const int last : {1, 3, 7, 10, 13, 37, 99, 241, 883, 4001}) {
+            std::vector<zemri::metrics::PressRow> rows(static_cast<size_t>(last));
+            for (int k = 0; k < last; ++k) {
+                rows[static_cast<size_t>(k)].press = k + 1;
+                rows[static_cast<size_t>(k)].embryonic = k % 7;
+            }
+            chart.ShowRows(rows, ++generation);
+            for (QChartView* view : chart.findChildren<QChartView*>()) {
+                for (QAbstractAxis* abstract : view->chart()->axes()) {
+                    auto* axis = qobject_cast<QValueAxis*>(abstract);
+                    QVERIFY(axis);
+                    QList<double> ticks;
+                    if (axis->tickType() == QValueAxis::TicksFixed) {
+                        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                        for (int k = 0; k < axis->tickCount(); ++k) ticks << axis->min() + k * step;
+                    } else {
+                        const double first =
+                            axis->tickAnchor() +
+                            std::ceil((axis->min() - axis->tickAnchor()) / axis->tickInterval()) *
+                                axis->tickInterval();
+                        for (double t = first; t <= axis->max() + 1e-9; t += axis->tickInterval())
+                            ticks << t;
+                    }
+                    const QString where = QString("last press %1, axis %2 to %3: %4")
+                                              .arg(last)
+                                              .arg(axis->min())
+                                              .arg(axis->max());
+                    QVERIFY2(ticks.size() >= 2, qPrintable(where.arg(ticks.size())));
+                    for (const double t : ticks)
+                        QVERIFY2(std::abs(t - std::round(t)) < 1e-9, qPrintable(where.arg(t)));
+                }
+            }
+        }
     }
 
     void afterAReplayShowsTheWholeRun() {
