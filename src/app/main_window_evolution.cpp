@@ -45,6 +45,10 @@ void MainWindow::RefreshEvolution() {
 void MainWindow::ShowRuleLine(const metrics::RuleRow& rule) {
     const bool active = rule.activeLines > 0;
     if (!active && rule.embryonicLines == 0) return;  // in no list now
+    // Lines typed since the last action stand in the views only: the lists
+    // take them first, so that a line's position in its list is its place
+    // in the view. They count from the next click on, as ever.
+    TakeOperatorInput();
     const int line = active ? RuleLinePosition(form_.Memo2, TForm1::RuleKind::Active, rule.body)
                             : RuleLinePosition(form_.Memo7, TForm1::RuleKind::Embryonic, rule.body);
     TextListView* view = View(active ? QStringLiteral("Memo2") : QStringLiteral("Memo7"));

@@ -329,6 +329,32 @@ private slots:
         QCOMPARE(window_->Pages()->currentIndex(), 0);
         QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
     }
+
+    // Lines typed into a list after the last action stand in its view, not
+    // yet in the list: the double-click still selects the rule's own line.
+    void aDoubleClickFindsTheRuleBelowLinesTypedSinceTheLastAction() {
+        window_->Pages()->setCurrentIndex(0);
+        auto* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_5=B, C_, ativ 0, exc 0");
+        Radio(10);  // the rule holds and agrees: it has its row
+        QCOMPARE(RulesShown(), QStringList{"Sensor_5=B, C_"});
+        active->setFocus();
+        active->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(active, " Sensor_4=A, A_, ativ 0, exc 0");
+        QTest::keyClick(active, Qt::Key_Return);
+
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        auto* table = Tab()->Table();
+        const QRect cell = table->visualRect(Proxy()->index(0, RuleTableModel::kRule));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+        QCOMPARE(active->toPlainText(),
+                 QString(" Sensor_4=A, A_, ativ 0, exc 0\n Sensor_5=B, C_, ativ 1, exc 0\n"));
+    }
 };
 
 QTEST_MAIN(EvolutionTabTest)
