@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "app/evolution_tab.h"
+#include "app/first_tab_page.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/qt_text.h"
@@ -58,6 +59,12 @@ void MainWindow::ShowRuleLine(const metrics::RuleRow& rule) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     view->setTextCursor(cursor);
     view->setFocus();
+    // A first tab that scrolls shows the start of the line, and of its
+    // list box as far as the tab has room.
+    const QRect shown = view->cursorRect(QTextCursor(cursor.block()));
+    const QPoint at = view->viewport()->mapTo(firstTab_->widget(), shown.topLeft());
+    firstTab_->ensureWidgetVisible(view, 0, 0);
+    firstTab_->ensureVisible(at.x(), at.y() + shown.height() / 2, 0, shown.height());
 }
 
 }  // namespace zemri::app

@@ -13,6 +13,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "app/evolution_tab.h"
+#include "app/first_tab_page.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/rule_table_model.h"
@@ -354,6 +356,36 @@ private slots:
         QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
         QCOMPARE(active->toPlainText(),
                  QString(" Sensor_4=A, A_, ativ 0, exc 0\n Sensor_5=B, C_, ativ 1, exc 0\n"));
+    }
+
+    // In a window small enough that the first tab scrolls, the rule's line
+    // comes into sight there.
+    void aDoubleClickScrollsTheFirstTabToTheRuleLine() {
+        window_->Pages()->setCurrentIndex(0);
+        auto* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_5=B, C_, ativ 0, exc 0");
+        Radio(10);
+        window_->resize(600, 400);
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        auto* table = Tab()->Table();
+        Tab()->findChild<QScrollArea*>()->ensureWidgetVisible(table);
+        const QRect cell = table->visualRect(Proxy()->index(0, RuleTableModel::kRule));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+        QWidget* viewport = window_->FirstTabArea()->viewport();
+        const QRect start = active->cursorRect(QTextCursor(active->textCursor().block()));
+        const QRect line(active->viewport()->mapTo(viewport, start.topLeft()), start.size());
+        QVERIFY2(viewport->rect().contains(line),
+                 qPrintable(QString("line at %1,%2 in a tab of %3 x %4")
+                                .arg(line.x())
+                                .arg(line.y())
+                                .arg(viewport->width())
+                                .arg(viewport->height())));
     }
 };
 
