@@ -37,15 +37,15 @@ constexpr int kMargin = 2;
 // ten presses, at most five steps: every tick stands at the whole press its
 // label names.
 void SetPressRange(QValueAxis* axis, int last) {
-    int step = 1;
-    for (int power = 1; step * 5 < last; power *= 10) {
-        for (const int m : {1, 2, 5}) {
+    long long step = 1;
+    for (long long power = 1; step * 5 < last; power *= 10) {
+        for (const long long m : {1, 2, 5}) {
             step = m * power;
             if (step * 5 >= last) break;
         }
     }
     axis->setRange(0, last);
-    axis->setTickInterval(step);
+    axis->setTickInterval(static_cast<double>(step));
 }
 
 const SeriesLook kLooks[RunChartView::kSeries] = {
