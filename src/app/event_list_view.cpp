@@ -86,7 +86,8 @@ void EventListView::Refresh() {
         MeasureAll();
         AddLines(first, count);
         rewrittenLines_ += count - first;
-        if (current_ >= count) current_ = -1;
+        // The line picked stood among those replaced: it is gone.
+        if (current_ >= first) current_ = -1;
         UpdateScrollBars();
     }
     list_.MarkSynced();

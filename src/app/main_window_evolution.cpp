@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "app/evolution_tab.h"
+#include "app/first_tab_page.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/qt_text.h"
@@ -45,6 +46,10 @@ void MainWindow::RefreshEvolution() {
 void MainWindow::ShowRuleLine(const metrics::RuleRow& rule) {
     const bool active = rule.activeLines > 0;
     if (!active && rule.embryonicLines == 0) return;  // in no list now
+    // Lines typed since the last action stand in the views only: the lists
+    // take them first, so that a line's position in its list is its place
+    // in the view. They count from the next click on, as ever.
+    TakeOperatorInput();
     const int line = active ? RuleLinePosition(form_.Memo2, TForm1::RuleKind::Active, rule.body)
                             : RuleLinePosition(form_.Memo7, TForm1::RuleKind::Embryonic, rule.body);
     TextListView* view = View(active ? QStringLiteral("Memo2") : QStringLiteral("Memo7"));
@@ -54,6 +59,12 @@ void MainWindow::ShowRuleLine(const metrics::RuleRow& rule) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     view->setTextCursor(cursor);
     view->setFocus();
+    // A first tab that scrolls shows the start of the line, and of its
+    // list box as far as the tab has room.
+    const QRect shown = view->cursorRect(QTextCursor(cursor.block()));
+    const QPoint at = view->viewport()->mapTo(firstTab_->widget(), shown.topLeft());
+    firstTab_->ensureWidgetVisible(view, 0, 0);
+    firstTab_->ensureVisible(at.x(), at.y() + shown.height() / 2, 0, shown.height());
 }
 
 }  // namespace zemri::app

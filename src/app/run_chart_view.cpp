@@ -33,6 +33,21 @@ struct SeriesLook {
 
 constexpr int kMargin = 2;
 
+// The press axis from 0 to last, with a tick every 1, 2 or 5 times a power of
+// ten presses, at most five steps: every tick stands at the whole press its
+// label names.
+void SetPressRange(QValueAxis* axis, int last) {
+    long long step = 1;
+    for (long long power = 1; step * 5 < last; power *= 10) {
+        for (const long long m : {1, 2, 5}) {
+            step = m * power;
+            if (step * 5 >= last) break;
+        }
+    }
+    axis->setRange(0, last);
+    axis->setTickInterval(static_cast<double>(step));
+}
+
 const SeriesLook kLooks[RunChartView::kSeries] = {
     {u"Regras Embrion\u00e1rias", QColor(214, 150, 0), Qt::SolidLine, 2},
     {u"Regras Ativas", QColor(30, 90, 200), Qt::SolidLine, 2},
@@ -112,6 +127,8 @@ QChartView* RunChartView::AddChart(QChart*& chart, QValueAxis*& pressAxis, QAbst
     chart->setBackgroundRoundness(0);
     pressAxis = new QValueAxis(chart);
     pressAxis->setLabelFormat(QStringLiteral("%d"));
+    pressAxis->setTickType(QValueAxis::TicksDynamic);
+    pressAxis->setTickAnchor(0);
     valueAxis->setTitleText(title);
     chart->addAxis(pressAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -141,8 +158,8 @@ void RunChartView::Clear() {
     for (QLineSeries* series : series_) series->clear();
     drawn_ = 0;
     topCount_ = 0;
-    countPressAxis_->setRange(0, 10);
-    sharePressAxis_->setRange(0, 10);
+    SetPressRange(countPressAxis_, 10);
+    SetPressRange(sharePressAxis_, 10);
     SetCountTop(4);
 }
 
@@ -176,8 +193,8 @@ void RunChartView::ShowRows(const std::vector<metrics::PressRow>& rows, unsigned
         if (!points[k].isEmpty()) series_[k]->append(points[k]);
     drawn_ = static_cast<int>(rows.size());
     const int lastPress = std::max(10, rows.back().press);
-    countPressAxis_->setRange(0, lastPress);
-    sharePressAxis_->setRange(0, lastPress);
+    SetPressRange(countPressAxis_, lastPress);
+    SetPressRange(sharePressAxis_, lastPress);
     if (top != countAxis_->max()) SetCountTop(top);
     countAxis_->setTickInterval(std::max(1, (top + 4) / 5));
 }

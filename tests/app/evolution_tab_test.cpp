@@ -13,11 +13,15 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/evolution_tab.h"
+#include "app/first_tab_page.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "app/rule_table_model.h"
@@ -133,6 +137,46 @@ private slots:
         QCOMPARE(Chart()->DrawnRows(), 0);
         QCOMPARE(embryonic->count(), 0);
         QCOMPARE(Proxy()->rowCount(), 0);
+    }
+
+    // Every tick label of both charts names the value it stands at: a press
+    // axis of 0 to 7 has no "2" at 2.5 and no "7" at 7.5.
+    void everyTickStandsAtTheValueItsLabelSays() {
+        RunChartView chart;
+        unsigned generation = 0;
+        for (const int last : {1, 3, 7, 10, 13, 37, 99, 241, 883, 4001}) {
+            std::vector<zemri::metrics::PressRow> rows(static_cast<size_t>(last));
+            for (int k = 0; k < last; ++k) {
+                rows[static_cast<size_t>(k)].press = k + 1;
+                rows[static_cast<size_t>(k)].embryonic = k % 7;
+            }
+            chart.ShowRows(rows, ++generation);
+            for (QChartView* view : chart.findChildren<QChartView*>()) {
+                for (QAbstractAxis* abstract : view->chart()->axes()) {
+                    auto* axis = qobject_cast<QValueAxis*>(abstract);
+                    QVERIFY(axis);
+                    QList<double> ticks;
+                    if (axis->tickType() == QValueAxis::TicksFixed) {
+                        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                        for (int k = 0; k < axis->tickCount(); ++k) ticks << axis->min() + k * step;
+                    } else {
+                        const double first =
+                            axis->tickAnchor() +
+                            std::ceil((axis->min() - axis->tickAnchor()) / axis->tickInterval()) *
+                                axis->tickInterval();
+                        for (double t = first; t <= axis->max() + 1e-9; t += axis->tickInterval())
+                            ticks << t;
+                    }
+                    const QString where = QString("last press %1, axis %2 to %3: %4")
+                                              .arg(last)
+                                              .arg(axis->min())
+                                              .arg(axis->max());
+                    QVERIFY2(ticks.size() >= 2, qPrintable(where.arg(ticks.size())));
+                    for (const double t : ticks)
+                        QVERIFY2(std::abs(t - std::round(t)) < 1e-9, qPrintable(where.arg(t)));
+                }
+            }
+        }
     }
 
     void afterAReplayShowsTheWholeRun() {
@@ -286,6 +330,62 @@ private slots:
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(window_->Pages()->currentIndex(), 0);
         QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+    }
+
+    // Lines typed into a list after the last action stand in its view, not
+    // yet in the list: the double-click still selects the rule's own line.
+    void aDoubleClickFindsTheRuleBelowLinesTypedSinceTheLastAction() {
+        window_->Pages()->setCurrentIndex(0);
+        auto* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_5=B, C_, ativ 0, exc 0");
+        Radio(10);  // the rule holds and agrees: it has its row
+        QCOMPARE(RulesShown(), QStringList{"Sensor_5=B, C_"});
+        active->setFocus();
+        active->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(active, " Sensor_4=A, A_, ativ 0, exc 0");
+        QTest::keyClick(active, Qt::Key_Return);
+
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        auto* table = Tab()->Table();
+        const QRect cell = table->visualRect(Proxy()->index(0, RuleTableModel::kRule));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+        QCOMPARE(active->toPlainText(),
+                 QString(" Sensor_4=A, A_, ativ 0, exc 0\n Sensor_5=B, C_, ativ 1, exc 0\n"));
+    }
+
+    // In a window small enough that the first tab scrolls, the rule's line
+    // comes into sight there.
+    void aDoubleClickScrollsTheFirstTabToTheRuleLine() {
+        window_->Pages()->setCurrentIndex(0);
+        auto* active = window_->View("Memo2");
+        active->setFocus();
+        QTest::keyClicks(active, " Sensor_5=B, C_, ativ 0, exc 0");
+        Radio(10);
+        window_->resize(600, 400);
+        window_->Pages()->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        auto* table = Tab()->Table();
+        Tab()->findChild<QScrollArea*>()->ensureWidgetVisible(table);
+        const QRect cell = table->visualRect(Proxy()->index(0, RuleTableModel::kRule));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Pages()->currentIndex(), 0);
+        QCOMPARE(active->textCursor().selectedText(), QString(" Sensor_5=B, C_, ativ 1, exc 0"));
+        QWidget* viewport = window_->FirstTabArea()->viewport();
+        const QRect start = active->cursorRect(QTextCursor(active->textCursor().block()));
+        const QRect line(active->viewport()->mapTo(viewport, start.topLeft()), start.size());
+        QVERIFY2(viewport->rect().contains(line),
+                 qPrintable(QString("line at %1,%2 in a tab of %3 x %4")
+                                .arg(line.x())
+                                .arg(line.y())
+                                .arg(viewport->width())
+                                .arg(viewport->height())));
     }
 };
 

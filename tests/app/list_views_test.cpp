@@ -177,6 +177,15 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Down);
         QCOMPARE(view.CurrentRow(), 1);
 
+        // Emptied and filled again within one action (a load), the list holds
+        // other events: the row picked before is picked no more.
+        list.Clear();
+        Fill(list, 5, "Sensor_3, ");
+        view.Refresh();
+        QCOMPARE(view.CurrentRow(), -1);
+        QTest::keyClick(&view, Qt::Key_End);
+        QCOMPARE(view.CurrentRow(), 4);
+
         list.Clear();
         view.Refresh();
         QCOMPARE(view.CurrentRow(), -1);  // no row is left to pick
