@@ -74,12 +74,16 @@ TEST_F(PlotTest, FiguresOfZemriBatchAreDrawn) {
 TEST_F(PlotTest, AFileThatIsNoFileOfFiguresFailsWithItsMessage) {
     WriteBytes(Work("bad.csv"), "press,event\n1,2\n");
     WriteBytes(Work("m.csv"), kFigures);
+    std::filesystem::create_directory(Work("figures"));
     const struct {
         const char* name;
         Strings args;
         const char* message;
     } cases[] = {
         {"missing", {"none.csv", "a.png"}, "zemri-plot: Cannot open file none.csv\n"},
+        {"a folder",
+         {"figures", "a.png"},
+         "zemri-plot: Cannot open file figures: it is a folder\n"},
         {"no figures",
          {"bad.csv", "a.png"},
          "zemri-plot: bad.csv, line 1: not the header of per-press figures\n"},
