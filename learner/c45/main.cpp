@@ -35,8 +35,21 @@ struct TrialResult {
 };
 
 int run(int argc, char** argv) {
-    print("\nZemri+ c4.5 decision tree learner\n---------------------------------\n\n");
-    const Options options = parseOptions(argc, argv);
+    const char* const header =
+        "\nZemri+ c4.5 decision tree learner\n---------------------------------\n\n";
+    Options parsed;
+    try {
+        parsed = parseOptions(argc, argv);
+    } catch (...) {
+        print(header);
+        throw;
+    }
+    const Options& options = parsed;
+    if (options.help) {
+        print(kHelpText);
+        return 0;
+    }
+    print(header);
     print(describeOptions(options));
 
     Names names = readNamesFile(options.stem + ".names");
