@@ -23,6 +23,7 @@
 #include "common/names_reader.h"
 #include "common/output_status.h"
 #include "common/tree_file.h"
+#include "dialogue/terminal_output.h"
 
 namespace zemri::learner::c45 {
 namespace {
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     // continuous attributes can be thousands of levels deep: a 1 GB stack
     // (only the part used is ever committed).
     zemri::learner::failWritesToClosedPipes();
+    zemri::learner::dialogue::speakUtf8OnTerminal();
     Run r{argc, argv};
     zemri::learner::runOnLargeStack(std::size_t{1} << 30, runGuarded, &r);
     return zemri::learner::finishOutput("c4.5", r.status);

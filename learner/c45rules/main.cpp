@@ -9,6 +9,7 @@
 #include "c45rules/rule_program.h"
 #include "common/input_error.h"
 #include "common/output_status.h"
+#include "dialogue/terminal_output.h"
 
 namespace {
 
@@ -52,5 +53,6 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zemri::learner::failWritesToClosedPipes();
+    zemri::learner::dialogue::speakUtf8OnTerminal();
     return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
 }
