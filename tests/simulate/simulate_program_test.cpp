@@ -120,7 +120,12 @@ TEST_F(SimulateProgramTest, AnEventFileThatCannotBeWrittenFails) {
 // allow starts at once in little memory, and stops as soon as its reader
 // goes away.
 TEST_F(SimulateProgramTest, ALongRunIsWrittenAsItIsMade) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEMRI_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZEMRI_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     const std::string policy = Write("p.txt", "Sensor_1=A -> B_\n-> A_\n");
