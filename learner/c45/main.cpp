@@ -23,6 +23,7 @@
 #include "common/names_reader.h"
 #include "common/output_status.h"
 #include "common/tree_file.h"
+#include "dialogue/terminal_output.h"
 
 namespace zemri::learner::c45 {
 namespace {
@@ -35,8 +36,21 @@ struct TrialResult {
 };
 
 int run(int argc, char** argv) {
-    print("\nZemri+ c4.5 decision tree learner\n---------------------------------\n\n");
-    const Options options = parseOptions(argc, argv);
+    const char* const header =
+        "\nZemri+ c4.5 decision tree learner\n---------------------------------\n\n";
+    Options parsed;
+    try {
+        parsed = parseOptions(argc, argv);
+    } catch (...) {
+        print(header);
+        throw;
+    }
+    const Options& options = parsed;
+    if (options.help) {
+        print(kHelpText);
+        return 0;
+    }
+    print(header);
     print(describeOptions(options));
 
     Names names = readNamesFile(options.stem + ".names");
@@ -162,6 +176,7 @@ int main(int argc, char** argv) {
     // continuous attributes can be thousands of levels deep: a 1 GB stack
     // (only the part used is ever committed).
     zemri::learner::failWritesToClosedPipes();
+    zemri::learner::dialogue::speakUtf8OnTerminal();
     Run r{argc, argv};
     zemri::learner::runOnLargeStack(std::size_t{1} << 30, runGuarded, &r);
     return zemri::learner::finishOutput("c4.5", r.status);

@@ -45,10 +45,33 @@ int windowingValue(Options& options, const char* text, long low, long high, cons
 
 }  // namespace
 
+const char* const kHelpText =
+    "usage: c4.5 [-f stem] [-u] [-g] [-s] [-m cases] [-c cf] [-v level] [-p] "
+    "[-t trials] [-w window] [-i increment] [-b]\n"
+    "Grows and prunes a decision tree from STEM.names and STEM.data, prints it with\n"
+    "its evaluation and saves it as STEM.tree and STEM.unpruned.\n"
+    "  -f STEM       the file stem (default DF)\n"
+    "  -u            also evaluate the tree on STEM.test\n"
+    "  -g            gain criterion instead of the gain ratio\n"
+    "  -s            tests on groups of discrete values\n"
+    "  -m CASES      at least CASES cases in two branches of a test (default 2)\n"
+    "  -c CF         certainty factor for pruning, in per cent (default 25)\n"
+    "  -v LEVEL      accepted; prints nothing more\n"
+    "  -p            soft thresholds in STEM.tree\n"
+    "  -t TRIALS     windowing with TRIALS trials (1 to 10000)\n"
+    "  -w WINDOW     windowing from a window of WINDOW cases\n"
+    "  -i INCREMENT  windowing, adding at most INCREMENT cases a cycle\n"
+    "  -b            no windowing (the default)\n"
+    "  -h, --help    this text\n";
+
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            return options;
+        }
         if (arg.size() < 2 || arg[0] != '-') bad("unexpected argument '" + arg + "'");
         const char letter = arg[1];
         auto value = [&]() -> const char* {

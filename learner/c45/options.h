@@ -22,6 +22,7 @@ struct Options {
     int increment = 0;  // -i; 0: chosen from the window size
     // The options' lines for the header, in command-line order.
     std::string echo;
+    bool help = false;  // -h, --help: print the usage text and do nothing else
 };
 
 // A windowing option out of its range. what() is the text to print: the
@@ -34,6 +35,9 @@ public:
 // Throws InputError with a usage message on a bad command line, and
 // IllegalOptionValue for -t, -w or -i out of range.
 Options parseOptions(int argc, char** argv);
+
+// What -h and --help print: the usage line and what each option does.
+extern const char* const kHelpText;
 
 // The options as the header lists them.
 std::string describeOptions(const Options& options);

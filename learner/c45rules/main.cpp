@@ -9,22 +9,29 @@
 #include "c45rules/rule_program.h"
 #include "common/input_error.h"
 #include "common/output_status.h"
+#include "dialogue/terminal_output.h"
 
 namespace {
 
 int run(int argc, char** argv) {
     using namespace zemri::learner;
-    std::printf("\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n");
-    std::printf("------------------------------------------------------\n\n");
+    const char* const header =
+        "\nZemri+ c4.5rules rule generator (C4.5 rule induction)\n"
+        "------------------------------------------------------\n\n";
     rules::Options options;
     try {
         options = rules::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::printf(
-            "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n");
+        std::fputs(header, stdout);
         std::printf("ERROR: %s\n", e.what());
+        std::fputs(rules::kUsageLine, stdout);
         return 1;
     }
+    if (options.help) {
+        std::fputs(rules::kHelpText, stdout);
+        return 0;
+    }
+    std::fputs(header, stdout);
     std::fputs(rules::describeOptions(options).c_str(), stdout);
     try {
         rules::runRuleProgram(options, stdout);
@@ -46,5 +53,6 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zemri::learner::failWritesToClosedPipes();
+    zemri::learner::dialogue::speakUtf8OnTerminal();
     return zemri::learner::finishOutput("c4.5rules", run(argc, argv));
 }

@@ -25,10 +25,31 @@ double number(const std::string& option, const std::string& text, double low, do
 
 }  // namespace
 
+const char* const kUsageLine =
+    "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n";
+
+const char* const kHelpText =
+    "usage: c4.5rules [-f stem] [-u] [-a] [-c cf] [-F level] [-r redundancy] [-v level]\n"
+    "Turns the unpruned trees that c4.5 saved in STEM.unpruned into a rule set,\n"
+    "prints it with its evaluation and saves it as STEM.rules.\n"
+    "  -f STEM       the file stem (default DF)\n"
+    "  -u            also evaluate the rules on STEM.test\n"
+    "  -a            choose a class's rules by simulated annealing\n"
+    "  -c CF         certainty factor of a rule's error rate, in per cent (default 25)\n"
+    "  -F LEVEL      also drop a condition that fails Fisher's exact test at LEVEL\n"
+    "                per cent\n"
+    "  -r R          the bits that name an attribute are divided by R (default 1)\n"
+    "  -v LEVEL      accepted; prints nothing more\n"
+    "  -h, --help    this text\n";
+
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& a = args[k];
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+            return o;
+        }
         if (a.size() < 2 || a[0] != '-')
             throw std::invalid_argument("unexpected argument '" + a + "'");
         const char letter = a[1];

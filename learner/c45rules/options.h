@@ -20,7 +20,12 @@ struct Options {
     double significance = -1;  // percent; < 0: no Fisher test
     double redundancy = 1.0;
     int verbosity = 0;
+    bool help = false;  // -h, --help: print the usage text and do nothing else
 };
+
+// The usage line, and what -h and --help print.
+extern const char* const kUsageLine;
+extern const char* const kHelpText;
 
 // Parses the arguments after the program name. Throws std::invalid_argument
 // with a message for the user on a bad option or value.

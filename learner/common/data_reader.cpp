@@ -90,6 +90,7 @@ bool plainDecimal(std::string_view s) {
 }  // namespace
 
 DataSet parseData(std::string_view text, const std::string& file, Names& names) {
+    refuseByteOrderMark(text, file);
     const int attributes = names.attributeCount();
     NameScanner scanner(text, file);
     DataSet data(attributes);

@@ -22,4 +22,11 @@ std::string readFileText(const std::string& path) {
     return text;
 }
 
+void refuseByteOrderMark(std::string_view text, const std::string& file) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        throw InputError(file, 1,
+                         "the file begins with a UTF-8 byte order mark; names and data files are "
+                         "8-bit text (Windows-1252) without one");
+}
+
 }  // namespace zemri::learner

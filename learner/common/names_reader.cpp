@@ -23,6 +23,7 @@ int discreteLimit(std::string_view text) {
 }  // namespace
 
 Names parseNames(std::string_view text, const std::string& file) {
+    refuseByteOrderMark(text, file);
     NameScanner scanner(text, file);
     Names names;
     std::string name;

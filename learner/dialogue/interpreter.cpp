@@ -73,8 +73,10 @@ InterpreterOptions parseInterpreterOptions(const std::vector<std::string>& args,
             options.stem = arg.substr(7);
         } else if (arg.size() > 2 && arg.rfind("-f", 0) == 0) {
             options.stem = arg.substr(2);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"unknown option '" + arg + "'"};
         } else {
-            throw UsageError{"unknown argument '" + arg + "'"};
+            throw UsageError{"unexpected argument '" + arg + "'"};
         }
         if (options.stem.empty()) throw UsageError{"the file stem is empty"};
     }

@@ -42,6 +42,8 @@ expect() {
 
 expect "tree" c4.5 -f quarto
 expect "rules" c4.5rules -f quarto
+expect "tree help" c4.5 --help
+expect "rules help" c4.5rules --help
 expect "tree dialogue" consult -f quarto
 expect "rule dialogue" consultr -f quarto
 expect "tree dialogue help" consult --help

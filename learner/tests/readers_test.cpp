@@ -103,6 +103,11 @@ TEST(NamesReader, ReportsDamagedFiles) {
          "ERROR: t.names, line 2: unexpected byte 0x00 (binary data?)"},
         {"binary junk", "\x01\x02\x03",
          "ERROR: t.names, line 1: unexpected byte 0x01 (binary data?)"},
+        // Saved by an editor as UTF-8 "with BOM": the mark would become part of
+        // the first class name, and every case's class then unknown.
+        {"UTF-8 byte order mark", "\xEF\xBB\xBFy, n.\nx: p, q.\n",
+         "ERROR: t.names, line 1: the file begins with a UTF-8 byte order mark; names and "
+         "data files are 8-bit text (Windows-1252) without one"},
     };
     for (const BadInput& bad : cases) expectError([&] { parseNames(bad.text, "t.names"); }, bad);
 }
@@ -164,6 +169,9 @@ TEST(DataReader, ReportsBadCases) {
          "ERROR: t.data, line 1: unexpected byte 0x00 (binary data?)"},
         {"control bytes shown escaped", "p, 1, a, y\\\x1b",
          "ERROR: t.data, line 1: unexpected byte 0x1B (binary data?)"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBFp, 1, a, y\n",
+         "ERROR: t.data, line 1: the file begins with a UTF-8 byte order mark; names and "
+         "data files are 8-bit text (Windows-1252) without one"},
     };
     for (const BadInput& bad : cases) {
         Names parsed = parseNames(names, "t.names");

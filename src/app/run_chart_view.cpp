@@ -189,8 +189,10 @@ void RunChartView::ShowRows(const std::vector<metrics::PressRow>& rows, unsigned
         points[kCountMarks] << QPointF(x, 0) << QPointF(x, 1000) << QPointF(x, 0);
         points[kShareMarks] << QPointF(x, 0) << QPointF(x, 100) << QPointF(x, 0);
     }
+    // Replaced in one step: a series told of its points one by one redraws
+    // its whole line for each, which a run of many presses never finishes.
     for (int k = 0; k < kSeries; ++k)
-        if (!points[k].isEmpty()) series_[k]->append(points[k]);
+        if (!points[k].isEmpty()) series_[k]->replace(series_[k]->points() + points[k]);
     drawn_ = static_cast<int>(rows.size());
     const int lastPress = std::max(10, rows.back().press);
     SetPressRange(countPressAxis_, lastPress);

@@ -22,7 +22,7 @@ const char* const kUsage =
     "  --trace-log FILE    save the trace log to FILE (needs --trace)\n"
     "  --sections LIST     report sections, a comma-separated subset of\n"
     "                      embryonic,active,events,store\n"
-    "  --report-file FILE  save the report to FILE\n"
+    "  --report-file FILE  save the report to FILE (not with --no-report)\n"
     "  --no-report         no report after the replay\n"
     "  --dump DIR          write every list and state.txt into DIR\n"
     "  --metrics FILE      write the per-press figures to FILE (CSV)\n"
@@ -123,6 +123,10 @@ ParseResult ParseBatchOptions(const std::vector<std::string>& args) {
     if (line.end == cli::CommandLine::End::Refused) return UsageError{line.problem};
     if (line.operands.empty()) return UsageError{"no EVENTFILE given"};
     if (line.operands.size() > 1) return UsageError{"more than one EVENTFILE given"};
+    // Files that the run would never write: refused rather than left unwritten.
+    if (options.traceLog && !options.trace) return UsageError{"--trace-log needs --trace"};
+    if (options.reportFile && options.noReport)
+        return UsageError{"--report-file needs the report: not with --no-report"};
     options.eventFile = line.operands.front();
     return options;
 }

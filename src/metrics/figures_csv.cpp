@@ -1,6 +1,7 @@
 #include "metrics/figures_csv.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +98,10 @@ std::vector<PressRow> ReadFigures(std::istream& in, const std::string& name) {
 }
 
 std::vector<PressRow> LoadFigures(const std::string& path) {
+    // A folder opens as a file that no read gets anything from.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw PlatformError("Cannot open file " + path + ": it is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw PlatformError("Cannot open file " + path);
     return ReadFigures(file, path);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,20 @@ int main(int argc, char** argv) {
         const Policy policy = ReadPolicyFile(options.policyFile);
         Policy then;
         if (options.thenFile) then = ReadPolicyFile(*options.thenFile);
-        const std::string text =
-            EventFileText(OperatorRun(options.plan, policy, options.thenFile ? &then : nullptr));
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-            std::fflush(stdout) != 0) {
+        // Written as it is made: a long run needs no more memory than a short one.
+        const bool written = OperatorRun(
+            options.plan, policy, options.thenFile ? &then : nullptr, [](const std::string& line) {
+                return std::fwrite(line.data(), 1, line.size(), stdout) == line.size() &&
+                       std::fwrite("\r\n", 1, 2, stdout) == 2;
+            });
+        if (!written || std::fflush(stdout) != 0) {
             std::cerr << "zemri-simulate: cannot write the event file\n";
             return 1;
         }
         return 0;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "zemri-simulate: out of memory\n";
+        return 1;
     } catch (const std::exception& failure) {
         std::cerr << "zemri-simulate: " << failure.what() << "\n";
         return 1;

@@ -5,8 +5,8 @@
 
 namespace zemri::simulate {
 
-std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& policy,
-                                     const Policy* then) {
+bool OperatorRun(const OperatorPlan& plan, const Policy& policy, const Policy* then,
+                 const std::function<bool(const std::string&)>& line) {
     const Plant plant;
     std::vector<int> selection(static_cast<size_t>(plant.GroupCount()));
     for (int g = 0; g < plant.GroupCount(); ++g)
@@ -16,8 +16,7 @@ std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& pol
     const int actions = static_cast<int>(actuator.values.size());
 
     RandomSource random(plan.seed);
-    std::vector<std::string> lines;
-    lines.push_back(actuator.caption + ";" + plant.SelectedValue(Plant::kActuator));
+    if (!line(actuator.caption + ";" + plant.SelectedValue(Plant::kActuator))) return false;
     for (int press = 1; press <= plan.presses; ++press) {
         const int clicks = random.Between(plan.clicksMin, plan.clicksMax);
         for (int c = 0; c < clicks; ++c) {
@@ -27,7 +26,8 @@ std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& pol
             int v = random.Below(count - 1);
             if (v >= selection[static_cast<size_t>(g)]) ++v;  // any value but the selected one
             selection[static_cast<size_t>(g)] = v;
-            lines.push_back(group.caption + ";" + group.values[static_cast<size_t>(v)].caption);
+            if (!line(group.caption + ";" + group.values[static_cast<size_t>(v)].caption))
+                return false;
         }
         const Policy& now = then && plan.driftAt > 0 && press >= plan.driftAt ? *then : policy;
         int action = Decide(now, selection);
@@ -37,11 +37,22 @@ std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& pol
                 if (wrong >= action) ++wrong;
                 action = wrong;
             }
-            lines.push_back(actuator.caption + ";" +
-                            actuator.values[static_cast<size_t>(action)].caption);
+            if (!line(actuator.caption + ";" +
+                      actuator.values[static_cast<size_t>(action)].caption))
+                return false;
         }
-        lines.push_back(actuator.caption + ";Ex");
+        if (!line(actuator.caption + ";Ex")) return false;
     }
+    return true;
+}
+
+std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& policy,
+                                     const Policy* then) {
+    std::vector<std::string> lines;
+    OperatorRun(plan, policy, then, [&lines](const std::string& text) {
+        lines.push_back(text);
+        return true;
+    });
     return lines;
 }
 

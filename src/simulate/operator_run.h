@@ -3,6 +3,7 @@
 // clicks at random between presses, the actuator value the policy asks for
 // (or a wrong one, by chance), the execute press.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct OperatorPlan {
 // value records nothing). The plant starts as the window does.
 std::vector<std::string> OperatorRun(const OperatorPlan& plan, const Policy& policy,
                                      const Policy* then = nullptr);
+
+// The same lines handed to line one by one as they are made, for a run too
+// long to hold; stops and gives false as soon as line gives false.
+bool OperatorRun(const OperatorPlan& plan, const Policy& policy, const Policy* then,
+                 const std::function<bool(const std::string&)>& line);
 
 // The lines as an event file: each followed by CR LF.
 std::string EventFileText(const std::vector<std::string>& lines);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "plant/plant.h"
+#include "text/cp1252.h"
 
 namespace zemri::simulate {
 
@@ -16,7 +17,8 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A policy is UTF-8; one saved as Windows-1252 is quoted in UTF-8 all the same.
+std::string Quoted(std::string_view s) { return "'" + AsUtf8(s) + "'"; }
 
 std::pair<int, int> ParseCondition(const Plant& plant, std::string_view condition, int line) {
     condition = Trim(condition);
@@ -29,7 +31,7 @@ std::pair<int, int> ParseCondition(const Plant& plant, std::string_view conditio
     const int g = plant.FindGroup(std::string(sensor), Plant::kFirstSensor, Plant::kLastSensor);
     if (g < 0) throw PolicyError(line, "no sensor " + Quoted(sensor));
     const int v = plant.FindValue(g, std::string(value));
-    if (v < 0) throw PolicyError(line, std::string(sensor) + " has no value " + Quoted(value));
+    if (v < 0) throw PolicyError(line, AsUtf8(sensor) + " has no value " + Quoted(value));
     return {g, v};
 }
 

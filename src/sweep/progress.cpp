@@ -28,17 +28,27 @@ void Progress::DrawBar() {
     bar.append(static_cast<size_t>(kWidth - filled), '.');
     const std::string remaining =
         done_ ? Clock(elapsed / done_ * (total_ - done_)) : std::string("?");
-    out_ << "\r[" << bar << "] " << done_ << "/" << total_ << "  elapsed " << Clock(elapsed)
-         << "  remaining " << remaining << "  " << std::flush;
+    const std::string text = "[" + bar + "] " + std::to_string(done_) + "/" +
+                             std::to_string(total_) + "  elapsed " + Clock(elapsed) +
+                             "  remaining " + remaining + "  ";
+    barWidth_ = text.size();
+    out_ << "\r" << text << std::flush;
 }
 
-void Progress::RunDone(const std::string& what) {
+void Progress::RunDone(const std::string& what, bool failed) {
     ++done_;
-    if (terminal_) {
-        DrawBar();
+    std::string line =
+        "zemri-sweep: " + std::to_string(done_) + "/" + std::to_string(total_) + " " + what;
+    if (!terminal_) {
+        out_ << line << "\n" << std::flush;
         return;
     }
-    out_ << "zemri-sweep: " << done_ << "/" << total_ << " " << what << "\n" << std::flush;
+    if (failed) {
+        // Over the bar, then the bar again below it.
+        if (line.size() < barWidth_) line.append(barWidth_ - line.size(), ' ');
+        out_ << "\r" << line << "\n";
+    }
+    DrawBar();
 }
 
 void Progress::Finish() {

@@ -1,7 +1,7 @@
 #pragma once
 // How far a sweep is, on standard error: a bar redrawn in place on a
 // terminal (done, total, elapsed, remaining), one plain line per run
-// otherwise.
+// otherwise. On a terminal a run that failed gets its line too, above the bar.
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -12,8 +12,9 @@ class Progress {
 public:
     Progress(std::ostream& out, bool terminal, int total);
 
-    // One more run ended; what describes it (file, settings, status).
-    void RunDone(const std::string& what);
+    // One more run ended; what describes it (file, settings, status), failed
+    // when its status is not 0.
+    void RunDone(const std::string& what, bool failed);
     // Ends the bar's line.
     void Finish();
 
@@ -26,6 +27,7 @@ private:
     std::ostream& out_;
     bool terminal_;
     int total_, done_ = 0;
+    size_t barWidth_ = 0;  // of the bar last drawn, which a line must cover
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -36,10 +36,17 @@ RowFiles ReadRowFiles(const std::string& dir) {
             continue;
         const auto place = cli::ParseInteger(name.substr(4, name.size() - 8), 0, 100000000);
         if (!place) continue;
+        if (entry.is_directory(error))
+            throw SweepError("cannot read " + entry.path().string() + ": it is a folder");
         std::ifstream in(entry.path(), std::ios::binary);
         if (!in) throw SweepError("cannot read " + entry.path().string());
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+        std::string text;
+        try {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            throw SweepError("cannot read " + entry.path().string());
+        }
+        if (in.bad()) throw SweepError("cannot read " + entry.path().string());
         const std::vector<Record> records = ParseCsv(text);
         if (records.size() != 2)
             throw SweepError(entry.path().string() + " is not one row under a header");

@@ -203,7 +203,8 @@ void RunAll(const SweepOptions& options, const std::vector<SweepRun>& pending,
                 const std::lock_guard<std::mutex> guard(lock);
                 if (stop || interrupted) return;
                 sink(run, row);
-                progress.RunDone(Describe(run, row, statusColumn));
+                const bool failed = statusColumn >= row.size() || row[statusColumn] != "0";
+                progress.RunDone(Describe(run, row, statusColumn), failed);
             } catch (const std::exception& error) {
                 const std::lock_guard<std::mutex> guard(lock);
                 if (!failure) failure.emplace(error.what());

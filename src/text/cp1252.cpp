@@ -24,7 +24,40 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Well-formed UTF-8: no stray continuation byte, no sequence cut short, no
+// overlong form, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) continue;
+        size_t extra = 0;
+        char32_t cp = 0, least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1, cp = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, cp = lead & 0x0F, least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3, cp = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i < extra) return false;
+        for (size_t k = 0; k < extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i++]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string AsUtf8(std::string_view text) {
+    return IsUtf8(text) ? std::string(text) : Cp1252ToUtf8(text);
+}
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : static_cast<char32_t>(byte);

@@ -14,6 +14,10 @@ std::string Cp1252ToUtf8(std::string_view text);
 // and any malformed UTF-8 sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+// The text itself when it is well-formed UTF-8, else the text read as
+// Windows-1252: for quoting a file's own bytes in a message to the terminal.
+std::string AsUtf8(std::string_view text);
+
 // The same for single code points, for callers that hold UTF-16 text.
 char32_t Cp1252ToCodePoint(unsigned char byte);
 char CodePointToCp1252(char32_t codePoint);

@@ -42,6 +42,9 @@ TEST_F(BatchTest, UsageErrorsExitWithStatus2AndTouchNothing) {
         {"--sections unknown", {"--sections", "embryonic,rules", "run.csv"}},
         {"--sections with a blank", {"--sections", "embryonic, active", "run.csv"}},
         {"two event files", {"run.csv", "other.csv"}},
+        // A file asked for that the run would never write.
+        {"--trace-log without --trace", {"--trace-log", "a", "run.csv"}},
+        {"--report-file with --no-report", {"--no-report", "--report-file", "a", "run.csv"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,10 +181,9 @@ TEST_F(BatchTest, FiguresAreWrittenAlsoWhenTheCommandFailed) {
 TEST_F(BatchTest, SetFillsTheFieldsAsTyped) {
     WriteBytes(Work("run.csv"), kRun);
     const Outcome outcome =
-        Run({"--set",         "T=7",     "--set",       "K= 4",         "--set", "Z=$5",
-             "--set",         "Q=3x",    "--set",       "Y=Número",     "--set", "J=",
-             "--set",         "W=2=2",   "--set",       "R.1=00:01:00", "--set", "R.2=__:__:__",
-             "--report-file", "run.fim", "--no-report", "run.csv"});
+        Run({"--set", "T=7",          "--set",    "K= 4",         "--set",       "Z=$5",   "--set",
+             "Q=3x",  "--set",        "Y=Número", "--set",        "J=",          "--set",  "W=2=2",
+             "--set", "R.1=00:01:00", "--set",    "R.2=__:__:__", "--no-report", "run.csv"});
     EXPECT_EQ(outcome.status, 1) << "Y is read at the execute press";
     EXPECT_EQ(outcome.err, "Zemri+: 'N\xC3\xBAmero' is not a valid integer value.\n");
 

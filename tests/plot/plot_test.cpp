@@ -71,15 +71,35 @@ TEST_F(PlotTest, FiguresOfZemriBatchAreDrawn) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
 }
 
+// A long run's figures are drawn: each series takes its points at once,
+// not one by one with the whole line drawn again for each (which took
+// hours for a million presses). The limit only stops a run that hangs.
+TEST_F(PlotTest, TheFiguresOfALongRunAreDrawn) {
+    std::string figures = kFigures.substr(0, kFigures.find('\n') + 1);
+    for (int press = 1; press <= 200000; ++press)
+        figures += std::to_string(press) + "," + std::to_string(3 * press) +
+                   ",active-agree,A_,rule,2,3," + (press % 1000 == 0 ? "1" : "0") +
+                   ",0.5000,1.0000,0.2500,0.5000,1.0000,0.2500\n";
+    WriteBytes(Work("long.csv"), figures);
+    program = "/usr/bin/timeout";
+    const Outcome outcome = Run({"300", ZEMRI_PLOT_PROGRAM, "long.csv", "long.png"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(PngSize(ReadBytes(Work("long.png"))), (std::pair<unsigned, unsigned>{800, 450}));
+}
+
 TEST_F(PlotTest, AFileThatIsNoFileOfFiguresFailsWithItsMessage) {
     WriteBytes(Work("bad.csv"), "press,event\n1,2\n");
     WriteBytes(Work("m.csv"), kFigures);
+    std::filesystem::create_directory(Work("figures"));
     const struct {
         const char* name;
         Strings args;
         const char* message;
     } cases[] = {
         {"missing", {"none.csv", "a.png"}, "zemri-plot: Cannot open file none.csv\n"},
+        {"a folder",
+         {"figures", "a.png"},
+         "zemri-plot: Cannot open file figures: it is a folder\n"},
         {"no figures",
          {"bad.csv", "a.png"},
          "zemri-plot: bad.csv, line 1: not the header of per-press figures\n"},

@@ -56,6 +56,11 @@ TEST(PolicyTest, BadLinesAreRejectedWithTheirNumber) {
     } cases[] = {
         {"Sensor_1=A -> A_\nSensor_9=A -> B_\n-> A_\n", 2, "no sensor 'Sensor_9'"},
         {"Sensor_1=D -> A_\n-> A_\n", 1, "Sensor_1 has no value 'D'"},
+        // Messages are UTF-8: a policy saved as Windows-1252 is quoted converted.
+        {"Sensor_1=\xC3\xA9 -> A_\n-> A_\n", 1, "Sensor_1 has no value '\xC3\xA9'"},
+        {"Sensor_1=\xE9 -> A_\n-> A_\n", 1, "Sensor_1 has no value '\xC3\xA9'"},
+        {"Sensor_\xB9=A -> A_\n-> A_\n", 1, "no sensor 'Sensor_\xC2\xB9'"},
+        {"Sensor_1=A -> \x80_\n-> A_\n", 1, "no actuator value '\xE2\x82\xAC_'"},
         {"Sensor_1=A -> D_\n-> A_\n", 1, "no actuator value 'D_'"},
         {"\n\nSensor_1=A B_\n-> A_\n", 3, "no '->' between the conditions and the action"},
         {"Sensor_1=A -> B_ -> C_\n-> A_\n", 1, "more than one '->'"},

@@ -116,6 +116,26 @@ TEST_F(SimulateProgramTest, AnEventFileThatCannotBeWrittenFails) {
     }
 }
 
+// The event file is written as it is made: the largest run the options
+// allow starts at once in little memory, and stops as soon as its reader
+// goes away.
+TEST_F(SimulateProgramTest, ALongRunIsWrittenAsItIsMade) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEMRI_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZEMRI_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    const std::string policy = Write("p.txt", "Sensor_1=A -> B_\n-> A_\n");
+    const std::string errors = (dir / "errors.txt").string();
+    const Result result = RunShell("ulimit -v 400000; '" + std::string(ZEMRI_SIMULATE_PROGRAM) +
+                                   "' --presses 100000000 --clicks-per-press 1000 " + policy +
+                                   " 2>'" + errors + "' | head -c 12; cat '" + errors + "'");
+    EXPECT_EQ(result.out, "Atuador;A_\r\nzemri-simulate: cannot write the event file\n");
+}
+
 TEST(SimulateOptionsTest, BadOptionsAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "sweep/csv.h"
+#include "sweep/progress.h"
 #include "sweep/run_commands.h"
 #include "sweep/run_row.h"
 #include "sweep/sweep_options.h"
@@ -14,6 +16,44 @@
 
 namespace zemri::sweep {
 namespace {
+
+// In a pipe every run gets its line; on a terminal the bar stands in for
+// them, but a run that did not end with status 0 still gets its line, above
+// the bar, so that no failure goes unseen.
+TEST(ProgressTest, ARunThatFailedIsToldAlsoOnATerminal) {
+    const struct {
+        bool terminal;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false,
+         {"zemri-sweep: 1/3 a.csv: status 0", "zemri-sweep: 2/3 b.csv: status 1 (bad)",
+          "zemri-sweep: 3/3 c.csv: status timeout"}},
+        {true,
+         {"zemri-sweep: 2/3 b.csv: status 1 (bad)", "zemri-sweep: 3/3 c.csv: status timeout"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terminal ? "terminal" : "pipe");
+        std::ostringstream out;
+        Progress progress(out, c.terminal, 3);
+        progress.RunDone("a.csv: status 0", false);
+        progress.RunDone("b.csv: status 1 (bad)", true);
+        progress.RunDone("c.csv: status timeout", true);
+        progress.Finish();
+        // What stays on the screen: each line as its last carriage return
+        // leaves it, the bar's lines left out.
+        std::vector<std::string> seen;
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);) {
+            line = line.substr(line.rfind('\r') == std::string::npos ? 0 : line.rfind('\r') + 1);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            if (!line.empty() && line.front() != '[') seen.push_back(line);
+        }
+        EXPECT_EQ(seen, c.lines);
+        if (c.terminal) {
+            EXPECT_NE(out.str().find("[#####"), std::string::npos) << "the bar";
+        }
+    }
+}
 
 TEST(SweepPlanTest, EveryCombinationFileByFileFirstGridSlowest) {
     const std::vector<SettingAxis> axes = {

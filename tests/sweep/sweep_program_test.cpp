@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "sweep/run_row.h"
@@ -197,6 +198,31 @@ TEST_F(SweepProgramTest, DistributedRunWithGnuParallelMergesIntoTheLocalTable) {
     const std::string before = ReadBytes(Work("merged.csv"));
     ASSERT_EQ(Sweep({"--merge", "rows", "--out", "merged.csv"}).status, 0);
     EXPECT_EQ(ReadBytes(Work("merged.csv")), before);
+}
+
+// A row file that is none is named with what is wrong with it, and no table
+// is written.
+TEST_F(SweepProgramTest, MergeNamesARowFileThatIsNone) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message;
+    } cases[] = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); },
+         "zemri-sweep: cannot read rows/row-000003.csv: it is a folder\n"},
+        {"not a row", [](const auto& path) { WriteBytes(path, "garbage\n"); },
+         "zemri-sweep: rows/row-000003.csv is not one row under a header\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Work("rows"));
+        std::filesystem::create_directories(Work("rows"));
+        c.make(Work("rows/row-000003.csv"));
+        const Outcome outcome = Sweep({"--merge", "rows", "--out", "merged.csv"});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, c.message);
+        EXPECT_FALSE(std::filesystem::exists(Work("merged.csv")));
+    }
 }
 
 TEST_F(SweepProgramTest, MergeSaysWhichPlannedRowsAreMissing) {

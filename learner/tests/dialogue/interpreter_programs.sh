@@ -40,10 +40,15 @@ for p in consult consultr; do
     "${case1}x\n" $p -f rand
   expect "$p: help" 0 "Answers come one a line from standard input; 'q' after a decision quits." \
     "" $p --help
-  for bad in "-x" "-f" "extra" "--stem="; do
+  # ARGUMENT | the first line on standard error, as the other tools say it
+  for entry in "-x|unknown option '-x'" "--bogus|unknown option '--bogus'" \
+               "-f|option -f needs a file stem" "extra|unexpected argument 'extra'" \
+               "--stem=|the file stem is empty"; do
+    bad="${entry%%|*}"; message="$p: ${entry#*|}"
     printf '' | "$bin/$p" $bad > out.txt 2> err.txt; status=$?
-    [ $status -eq 2 ] && grep -q "^usage: $p " err.txt && [ ! -s out.txt ] ||
-      fail "$p $bad: exit $status"
+    [ $status -eq 2 ] && [ "$(head -n 1 err.txt)" = "$message" ] &&
+      grep -q "^usage: $p " err.txt && [ ! -s out.txt ] ||
+      fail "$p $bad: exit $status, $(head -n 1 err.txt)"
   done
   # Binary junk on standard input is only answers that are not understood.
   head -c 20000 /dev/urandom | timeout 20 "$bin/$p" -f rand > /dev/null 2>&1

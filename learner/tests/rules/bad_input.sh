@@ -32,7 +32,7 @@ expect() {
   timeout 60 "$rules" -f q "$@" > out.txt 2> err.txt
   local status=$?
   local last
-  last="$(tail -n 1 out.txt)"
+  last="$(grep -v "^usage:" out.txt | tail -n 1)"
   if [ $status -eq 0 ] || [ $status -ge 124 ] || [[ "$last" != "ERROR: "*"$message"* ]]; then
     echo "FAIL: $what: exit $status, last line: $last"
     failures=$((failures + 1))
