@@ -33,7 +33,40 @@ char byteOf(std::uint32_t cp) {
     return '?';
 }
 
+// Well-formed UTF-8: no stray continuation byte, no sequence cut short, no
+// overlong form, nothing above U+10FFFF.
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) continue;
+        std::size_t extra = 0;
+        std::uint32_t cp = 0, least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1, cp = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, cp = lead & 0x0F, least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3, cp = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i < extra) return false;
+        for (std::size_t k = 0; k < extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i++]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string asUtf8(std::string_view text) {
+    return isUtf8(text) ? std::string(text) : cp1252ToUtf8(text);
+}
 
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
