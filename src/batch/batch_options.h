@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/parse_result.h"
 #include "text/text.h"
 
 namespace zemri::batch {
@@ -26,12 +27,9 @@ struct BatchOptions {
     std::optional<std::string> rulesFile;    // the rule table
 };
 
-struct UsageError {
-    std::string message;
-};
-struct HelpWanted {};
-
-using ParseResult = std::variant<BatchOptions, UsageError, HelpWanted>;
+using cli::HelpWanted;
+using cli::UsageError;
+using ParseResult = cli::ParseResult<BatchOptions>;
 
 // Each option may be given once; --set may repeat with different letters. The
 // text of --set arrives in UTF-8 and is held as the field would hold it typed

@@ -28,17 +28,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParsePlotOptions(args);
-    if (std::holds_alternative<HelpWanted>(parsed)) {
-        if (!(std::cout << kUsage << std::flush)) {
-            std::cerr << "zemri-plot: cannot write the usage\n";
-            return 1;
-        }
-        return 0;
-    }
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "zemri-plot: " << usage->message << "\n" << kUsage;
-        return 2;
-    }
+    if (const auto status = zemri::cli::AnswerHelpOrRefusal(parsed, "zemri-plot", kUsage))
+        return *status;
     const PlotOptions& options = std::get<PlotOptions>(parsed);
 
     std::vector<zemri::metrics::PressRow> rows;

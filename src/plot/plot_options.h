@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/parse_result.h"
+
 namespace zemri::plot {
 
 struct PlotOptions {
@@ -14,12 +16,9 @@ struct PlotOptions {
     int height = 450;
 };
 
-struct UsageError {
-    std::string message;
-};
-struct HelpWanted {};
-
-using ParseResult = std::variant<PlotOptions, UsageError, HelpWanted>;
+using cli::HelpWanted;
+using cli::UsageError;
+using ParseResult = cli::ParseResult<PlotOptions>;
 
 ParseResult ParsePlotOptions(const std::vector<std::string>& args);
 

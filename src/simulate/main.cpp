@@ -17,17 +17,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseSimulateOptions(args);
-    if (std::holds_alternative<HelpWanted>(parsed)) {
-        if (!(std::cout << kUsage << std::flush)) {
-            std::cerr << "zemri-simulate: cannot write the usage\n";
-            return 1;
-        }
-        return 0;
-    }
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "zemri-simulate: " << usage->message << "\n" << kUsage;
-        return 2;
-    }
+    if (const auto status = zemri::cli::AnswerHelpOrRefusal(parsed, "zemri-simulate", kUsage))
+        return *status;
     const auto& options = std::get<SimulateOptions>(parsed);
     try {
         const Policy policy = ReadPolicyFile(options.policyFile);

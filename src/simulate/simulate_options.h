@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/parse_result.h"
 #include "simulate/operator_run.h"
 
 namespace zemri::simulate {
@@ -15,12 +16,9 @@ struct SimulateOptions {
     std::optional<std::string> thenFile;  // the policy from --drift-at on
 };
 
-struct UsageError {
-    std::string message;
-};
-struct HelpWanted {};
-
-using ParseResult = std::variant<SimulateOptions, UsageError, HelpWanted>;
+using cli::HelpWanted;
+using cli::UsageError;
+using ParseResult = cli::ParseResult<SimulateOptions>;
 
 // Each option may be given once; --drift-at and --then come together.
 ParseResult ParseSimulateOptions(const std::vector<std::string>& args);

@@ -23,17 +23,8 @@ int main(int argc, char** argv) {
     BecomeSubreaper();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseSweepOptions(args);
-    if (std::holds_alternative<HelpWanted>(parsed)) {
-        if (!(std::cout << kUsage << std::flush)) {
-            std::cerr << "zemri-sweep: cannot write the usage\n";
-            return 1;
-        }
-        return 0;
-    }
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "zemri-sweep: " << usage->message << "\n" << kUsage;
-        return 2;
-    }
+    if (const auto status = zemri::cli::AnswerHelpOrRefusal(parsed, "zemri-sweep", kUsage))
+        return *status;
     SweepContext context;
     context.programFolder = zemri::batch::ProgramFolder();
     std::error_code error;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/parse_result.h"
 #include "sweep/sweep_plan.h"
 
 namespace zemri::sweep {
@@ -29,12 +30,9 @@ struct SweepOptions {
     int timeout = 3600;            // seconds a run may take; 0: no limit
 };
 
-struct UsageError {
-    std::string message;
-};
-struct HelpWanted {};
-
-using ParseResult = std::variant<SweepOptions, UsageError, HelpWanted>;
+using cli::HelpWanted;
+using cli::UsageError;
+using ParseResult = cli::ParseResult<SweepOptions>;
 
 ParseResult ParseSweepOptions(const std::vector<std::string>& args);
 
