@@ -19,10 +19,8 @@ struct Result {
     std::string out;
 };
 
-// Runs the program through the shell with its standard error on standard output.
-Result RunProgram(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + ZEMRI_SIMULATE_PROGRAM + "' " + arguments + " 2>&1";
+// Runs a shell command line; gives its exit status and what it wrote to the pipe.
+Result RunShell(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -30,6 +28,11 @@ Result RunProgram(const std::string& arguments) {
     while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the program through the shell with its standard error on standard output.
+Result RunProgram(const std::string& arguments) {
+    return RunShell(std::string("'") + ZEMRI_SIMULATE_PROGRAM + "' " + arguments + " 2>&1");
 }
 
 class SimulateProgramTest : public ::testing::Test {
@@ -75,17 +78,6 @@ TEST_F(SimulateProgramTest, WritesTheEventFileAndRejectsBadInput) {
     const Result help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, kUsage);
-}
-
-// Runs a shell command line; gives its exit status and what it wrote to the pipe.
-Result RunShell(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 TEST_F(SimulateProgramTest, AnEventFileThatCannotBeWrittenFails) {

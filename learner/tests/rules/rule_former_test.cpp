@@ -199,6 +199,17 @@ TEST(RuleFormer, RuleCoveringNoCaseLosesConditionsUntilItCoversSome) {
     EXPECT_NEAR(100 * (1 - r.error), 79.4f, 0.05);
 }
 
+// The rule formed from a = p, b = p, c = p for class y, on the cases of
+// three two-valued attributes; its conditions as describeAll gives them.
+std::string formedFromAllThree(const std::string& data) {
+    testing::Fixture f = testing::makeFixture("y, n.\na: p, q.\nb: p, q.\nc: p, q.\n", data);
+    TestTable tests(f.names, f.data);
+    RuleFormer former(f.data, f.names.classCount(), tests, {});
+    auto node = [](int att) { return discrete(att, branches(leaf(0, 1), leaf(1, 1))); };
+    const int a = tests.find(*node(0)), b = tests.find(*node(1)), c = tests.find(*node(2));
+    return describeAll(tests, former.generalise({{a, 0}, {b, 0}, {c, 0}}, 0));
+}
+
 TEST(RuleFormer, UncoveredRuleWhoseRemovalsAllErrMustBeatTheDefaultWhenItFirstCovers) {
     // No case meets a = p, b = p and c = p together. Target y, 11 of 20 cases:
     // the default rate is 1 - 12/22 = 45.5%.
@@ -230,14 +241,7 @@ TEST(RuleFormer, UncoveredRuleWhoseRemovalsAllErrMustBeatTheDefaultWhenItFirstCo
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.abOfOne);
-        testing::Fixture f =
-            testing::makeFixture("y, n.\na: p, q.\nb: p, q.\nc: p, q.\n", cases(row.abOfOne));
-        TestTable tests(f.names, f.data);
-        RuleFormer former(f.data, f.names.classCount(), tests, {});
-        auto node = [](int att) { return discrete(att, branches(leaf(0, 1), leaf(1, 1))); };
-        const int a = tests.find(*node(0)), b = tests.find(*node(1)), c = tests.find(*node(2));
-        const Rule r = former.generalise({{a, 0}, {b, 0}, {c, 0}}, 0);
-        EXPECT_EQ(describeAll(tests, r), row.rule);
+        EXPECT_EQ(formedFromAllThree(cases(row.abOfOne)), row.rule);
     }
 }
 
@@ -268,14 +272,7 @@ TEST(RuleFormer, UncoveredRuleWeighsEmptyRemovalsAtTheDefaultRate) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
-        testing::Fixture f =
-            testing::makeFixture("y, n.\na: p, q.\nb: p, q.\nc: p, q.\n", row.data);
-        TestTable tests(f.names, f.data);
-        RuleFormer former(f.data, f.names.classCount(), tests, {});
-        auto node = [](int att) { return discrete(att, branches(leaf(0, 1), leaf(1, 1))); };
-        const int a = tests.find(*node(0)), b = tests.find(*node(1)), c = tests.find(*node(2));
-        const Rule r = former.generalise({{a, 0}, {b, 0}, {c, 0}}, 0);
-        EXPECT_EQ(describeAll(tests, r), row.rule);
+        EXPECT_EQ(formedFromAllThree(row.data), row.rule);
     }
 }
 
