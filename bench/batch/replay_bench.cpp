@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "metrics/figures_csv.h"
 #include "timed_run.h"
 
 namespace {
@@ -73,29 +74,15 @@ std::string StateValue(const std::string& state, const std::string& key) {
     return state.substr(from, state.find_first_of("\r\n", from) - from);
 }
 
-// The number of rows whose learning_run column is 1 in a figures file.
-int LearningRuns(const std::string& figures) {
-    int column = -1, runs = 0;
-    size_t from = 0;
-    while (from < figures.size()) {
-        size_t end = figures.find('\n', from);
-        if (end == std::string::npos) end = figures.size();
-        const std::string line = figures.substr(from, end - from);
-        from = end + 1;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-            cells.push_back(line.substr(start, comma - start));
-        cells.push_back(line.substr(start));
-        if (column < 0) {
-            const auto at = std::find(cells.begin(), cells.end(), "learning_run");
-            if (at == cells.end()) return -1;
-            column = static_cast<int>(at - cells.begin());
-        } else if (static_cast<size_t>(column) < cells.size() && cells[column] == "1") {
-            ++runs;
-        }
+// The learning runs a figures file counts; -1 when it cannot be read.
+int LearningRuns(const fs::path& figures) {
+    try {
+        const auto rows = zemri::metrics::LoadFigures(figures.string());
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(),
+                                              [](const auto& row) { return row.learningRun; }));
+    } catch (const std::exception&) {
+        return -1;
     }
-    return runs;
 }
 
 }  // namespace
@@ -159,7 +146,7 @@ int main(int argc, char** argv) {
             dumped.insert(dumped.end() - 1, {"--metrics", figures});
         RunTimed(dumped, work, "/dev/null");
         const std::string state = ReadFile(work / "dump" / "state.txt");
-        const int runs = LearningRuns(ReadFile(work / figures));
+        const int runs = LearningRuns(work / figures);
         seconds.push_back(replay);
         ratios.push_back(replay / awk);
         std::printf("%-22s %9d %9.3f %9.3f %10.3f %7.2f %6d %9s %9s\n", c.name, c.lines, replay,
