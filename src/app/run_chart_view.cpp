@@ -4,7 +4,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -253,26 +251,14 @@ void RunChartView::SetSaveDialogs(FileAsker askFile, FailureShower showFailure) 
 }
 
 void RunChartView::SaveFromMenu(const QString& suffix) {
-    std::optional<QString> chosen;
-    if (askFile_) {
-        chosen = askFile_(suffix);
-    } else {
-        const QString filter =
-            suffix.toUpper() + QStringLiteral(" (*.") + suffix + QStringLiteral(")");
-        const QString name = QFileDialog::getSaveFileName(
-            this, QString(), QStringLiteral("evolucao.") + suffix, filter);
-        if (!name.isEmpty()) chosen = name;
-    }
+    if (!askFile_) return;  // no dialogs given: nowhere to save to
+    const std::optional<QString> chosen = askFile_(suffix);
     if (!chosen || chosen->isEmpty()) return;
     QString path = *chosen;
     if (!path.endsWith(QStringLiteral(".") + suffix, Qt::CaseInsensitive))
         path += QStringLiteral(".") + suffix;
     const QString failure = SaveImage(path);
-    if (failure.isEmpty()) return;
-    if (showFailure_)
-        showFailure_(failure);
-    else
-        QMessageBox::warning(this, QStringLiteral("Zemri+"), failure + ".");
+    if (!failure.isEmpty() && showFailure_) showFailure_(failure);
 }
 
 }  // namespace zemri::app

@@ -53,7 +53,7 @@ public:
 
     // How the chart's menu asks for the file to save into (the suffix is
     // "png" or "svg"; nothing when cancelled) and shows a failure. The window
-    // gives its own dialogs; without them the chart asks on its own.
+    // gives its own dialogs; without them the menu saves nothing.
     using FileAsker = std::function<std::optional<QString>(const QString& suffix)>;
     using FailureShower = std::function<void(const QString& message)>;
     void SetSaveDialogs(FileAsker askFile, FailureShower showFailure);
